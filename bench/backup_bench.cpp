@@ -70,7 +70,11 @@ struct Data {
     void targetHolds(const std::string& from) {
         std::filesystem::remove_all(target.path() + "/所得税");
         run("cp -rp '" + from + "/所得税' '" + target.path() + "/'");
+        settle();
     }
+    // What the untimed preparation wrote reaches the disk before the clock runs: yesterday's backup has been
+    // on the stick for a day, and no case should pay for flushing another's setting up.
+    void settle() { run("sync -f '" + target.path() + "'"); }
 };
 
 Data& data() {
@@ -92,7 +96,11 @@ void timeCopy(benchmark::State& state, const std::function<void()>& prepare, con
 
 void copyWithCp(benchmark::State& state) {
     timeCopy(
-        state, [] { std::filesystem::remove_all(data().target.path() + "/所得税"); },
+        state,
+        [] {
+            std::filesystem::remove_all(data().target.path() + "/所得税");
+            data().settle();
+        },
         "cp -r '" + data().root.path() + "/所得税' '" + data().target.path() + "/'");
 }
 
