@@ -6,7 +6,8 @@
 namespace kakutei::cp932_codec {
 namespace {
 
-// iconv_open loads a conversion module; one descriptor per direction serves the whole (single-threaded) run.
+// iconv_open loads a conversion module; one descriptor per direction and thread serves the whole run (a
+// descriptor keeps state between calls, so two threads must never share one).
 class Converter {
 public:
     Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
@@ -45,12 +46,12 @@ private:
 } // namespace
 
 bool encode(std::string_view& utf8, std::string& out) {
-    static Converter converter("CP932", "UTF-8");
+    thread_local Converter converter("CP932", "UTF-8");
     return converter.convert(utf8, out);
 }
 
 bool decode(std::string_view& cp932, std::string& out) {
-    static Converter converter("UTF-8", "CP932");
+    thread_local Converter converter("UTF-8", "CP932");
     return converter.convert(cp932, out);
 }
 

@@ -7,6 +7,7 @@
 #include "registry/drives.h"
 #include "registry/interrupt_guard.h"
 #include "registry/tree_change.h"
+#include "registry/tree_read_ahead.h"
 
 #include <set>
 
@@ -140,6 +141,11 @@ DataManagementScreen::Staged DataManagementScreen::stage(TreeReader& from, TreeC
                                                          const std::vector<FileGroup>& groups,
                                                          const InterruptGuard* guard, Into into) {
     Staged staged;
+    std::vector<TreeReadAhead::Wanted> wanted;
+    for (const FileGroup& group : groups)
+        for (const GroupFile& file : group.files)
+            wanted.push_back({file.source, file.check});
+    TreeReadAhead reading(from, std::move(wanted));
     std::size_t done = 0;
     for (const FileGroup& group : groups) {
         if (guard && guard->requested()) {
@@ -151,7 +157,8 @@ DataManagementScreen::Staged DataManagementScreen::stage(TreeReader& from, TreeC
         std::vector<SourceFile> files;
         bool usable = true;
         for (const GroupFile& file : group.files) {
-            files.push_back(from.read(file.source));
+            TreeReadAhead::Read read = reading.next();
+            files.push_back(std::move(read.file));
             const SourceState state = files.back().state;
             if (state != SourceState::ok && state != SourceState::missing) {
                 usable = false;
@@ -160,12 +167,10 @@ DataManagementScreen::Staged DataManagementScreen::stage(TreeReader& from, TreeC
             }
             // Every record is read whole through its schema before it is copied: a damaged one never takes
             // the place of a good one, in either direction.
-            if (state == SourceState::ok)
-                if (const StoredCheck check = file.check(files.back().bytes);
-                    check.state == StoredState::unreadable) {
-                    usable = false;
-                    staged.unusable.push_back({file.source, unreadableReason(check)});
-                }
+            if (state == SourceState::ok && read.check.state == StoredState::unreadable) {
+                usable = false;
+                staged.unusable.push_back({file.source, unreadableReason(read.check)});
+            }
         }
         if (usable && into == Into::data && group.client)
             if (const auto refusal = changeRefusal(store(), {*group.client, ClientChangeKind::restore, {}})) {

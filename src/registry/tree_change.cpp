@@ -149,6 +149,7 @@ TreeReader::TreeReader(const std::string& base) : folders_(std::make_unique<Fold
 TreeReader::~TreeReader() = default;
 
 SourceFile TreeReader::read(std::string_view name) {
+    const std::lock_guard lock(mutex_);
     SourceFile source;
     source.where = std::string(name);
     if (error_ || !isTreeName(name)) {
@@ -209,6 +210,7 @@ SourceFile TreeReader::read(std::string_view name) {
 }
 
 std::optional<Permissions> TreeReader::folderPermissions(std::string_view folder) {
+    const std::lock_guard lock(mutex_);
     if (error_ || (!folder.empty() && !isPart(folder)))
         return std::nullopt;
     const FolderHandles::Place place = folders_->folderPlace(folder, false);

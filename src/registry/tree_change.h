@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,11 +46,11 @@ struct SourceFile {
     SourceState state = SourceState::missing;
     std::string bytes;
     Permissions permissions; // for ok: the file's bits and group as they stand
-    std::error_code error; // for unreadable
-    std::string where;     // the name at fault: the file, or the folder above it
+    std::error_code error;   // for unreadable
+    std::string where;       // the name at fault: the file, or the folder above it
 };
 
-// Reads files of the 所得税 tree in `base`.
+// Reads files of the 所得税 tree in `base`; one thread may read ahead while another asks for permissions.
 class TreeReader {
 public:
     explicit TreeReader(const std::string& base);
@@ -65,8 +66,9 @@ public:
     std::optional<Permissions> folderPermissions(std::string_view folder);
 
 private:
-    std::unique_ptr<FolderHandles> folders_;
+    std::unique_ptr<FolderHandles> folders_; // opens a folder the first time it is asked for
     std::error_code error_;
+    std::mutex mutex_;
 };
 
 class TreeChange {
