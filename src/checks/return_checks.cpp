@@ -1,7 +1,7 @@
 #include "checks/return_checks.h"
 
-#include "checks/era_date.h"
 #include "core/amount_text.h"
+#include "core/era_date.h"
 #include "core/record.h"
 #include "core/store_error.h"
 #include "core/taxpayer_record.h"
@@ -19,7 +19,6 @@
 namespace kakutei {
 namespace {
 
-constexpr int kTaxYear = 2004; // 平成16年: ages are taken at its last day
 constexpr CalendarDate kYearEnd{kTaxYear, 12, 31};
 constexpr double kElderlyIncomeLimit = 10'000'000; // 老年者控除, 配偶者特別控除
 constexpr double kStudentIncomeLimit = 650'000;    // 勤労学生控除

@@ -89,6 +89,26 @@ std::optional<std::string> registrationProblem(const TaxpayerRead& read, PersonC
     return std::nullopt;
 }
 
+std::optional<CalendarDate> registeredBirthDate(const TaxpayerRecord& record) {
+    const bool empty = record.birthEra.find_first_not_of(" \t") == std::string::npos ||
+                       (record.birthYear == 1 && record.birthMonth == 1 && record.birthDay == 1);
+    if (empty)
+        return std::nullopt;
+    const auto birth = eraDate(record.birthEra, record.birthYear, record.birthMonth, record.birthDay);
+    if (!birth || *birth > CalendarDate{kTaxYear, 12, 31})
+        return std::nullopt;
+    return birth;
+}
+
+bool agedElderly(const TaxpayerRecord& record) {
+    const auto birth = registeredBirthDate(record);
+    return birth && ageAtYearEnd(*birth, kTaxYear) >= 65;
+}
+
+bool countsAsElderly(const TaxpayerRecord& record) {
+    return record.condition == "老年者" || agedElderly(record);
+}
+
 std::string clientName(const DataStore& store, PersonCode code) {
     const TaxpayerRead read = readTaxpayerRecord(store, code);
     std::string who = "個人コード " + std::to_string(code);

@@ -4,6 +4,7 @@
 // damaged registration, never "not registered".
 
 #include "core/data_store.h"
+#include "core/era_date.h"
 #include "core/record_schema.h"
 
 #include <cstdint>
@@ -65,6 +66,18 @@ StoredCheck checkTaxpayerBytes(std::string_view bytes, PersonCode code);
 // "個人コード 7 は登録されていません。" or "「…/7.txt」を読めません。…": why a client cannot be worked on.
 // Nothing when the registration reads.
 std::optional<std::string> registrationProblem(const TaxpayerRead& read, PersonCode code);
+
+// The return's year, 平成16年: ages are taken at the end of its last day.
+inline constexpr int kTaxYear = 2004;
+// The registered birth date as a real day within the tax year; nothing when it is left empty (the
+// registration keeps 1.1.1 for boxes that did not read as numbers) or names no such day.
+std::optional<CalendarDate> registeredBirthDate(const TaxpayerRecord& record);
+// 65 or more at the end of the tax year by the registered birth date, whatever single condition was
+// registered beside it (a 障害者 of 70 is 老年者 as well).
+bool agedElderly(const TaxpayerRecord& record);
+// Whether the taxpayer is 老年者 for the pension table: by age, or registered as 老年者. Without a birth date
+// that reads, the registered condition alone decides.
+bool countsAsElderly(const TaxpayerRecord& record);
 
 // Only these codes are listed, backed up and restored.
 inline constexpr PersonCode kFirstListedCode = 1;

@@ -293,10 +293,27 @@ std::int32_t elderlyOrWidowDeduction(std::string_view kind, double ownIncome, De
     return elderlyOrWidowDeduction(kind, how);
 }
 
-bool claimsElderly(std::string_view firstSlot, std::string_view secondSlot,
-                   std::string_view registeredCondition) {
-    return firstSlot == "老年者" ||
-           (firstSlot.empty() && secondSlot.empty() && registeredCondition == "老年者");
+bool claimsElderly(std::string_view firstSlot, std::string_view secondSlot, const TaxpayerRecord& taxpayer) {
+    return firstSlot == "老年者" || agedElderly(taxpayer) ||
+           (firstSlot.empty() && secondSlot.empty() && taxpayer.condition == "老年者");
+}
+
+std::int32_t ownConditionDeduction(std::string_view firstSlot, bool elderly, double ownIncome,
+                                   Derivation* how) {
+    const bool widowed = firstSlot == "寡婦" || firstSlot == "寡夫" || firstSlot == "特別寡婦";
+    if (!elderly || !widowed)
+        return elderlyOrWidowDeduction(elderly ? "老年者" : firstSlot, ownIncome, how);
+    Derivation elderlyPart = how ? how->part(0) : Derivation();
+    Derivation widowPart = how ? how->part(0) : Derivation();
+    const std::int32_t forAge = elderlyOrWidowDeduction("老年者", ownIncome, how ? &elderlyPart : nullptr);
+    const std::int32_t forWidow = elderlyOrWidowDeduction(firstSlot, ownIncome, how ? &widowPart : nullptr);
+    if (how) {
+        how->take(elderlyPart);
+        how->take(widowPart);
+        how->step("老年者控除 " + yenText(forAge) + " + " + std::string(firstSlot) + "の控除 " +
+                  yenText(forWidow) + " = " + yenText(forAge + forWidow));
+    }
+    return static_cast<std::int32_t>(arrived(how, forAge + forWidow));
 }
 
 std::int32_t studentOrDisabilityDeduction(std::string_view kind, Derivation* how) {

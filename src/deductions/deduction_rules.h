@@ -4,6 +4,7 @@
 // arrived at its figure when it is handed a Derivation, whose input names follow the rule's parameters.
 
 #include "core/derivation.h"
+#include "core/taxpayer_record.h"
 
 #include <cstdint>
 #include <string_view>
@@ -48,12 +49,16 @@ std::int32_t elderlyOrWidowDeduction(std::string_view kind, Derivation* how = nu
 // the ordinary 寡婦控除.
 inline constexpr double kWidowIncomeLimit = 5'000'000;
 std::int32_t elderlyOrWidowDeduction(std::string_view kind, double ownIncome, Derivation* how);
-// Whether the first slot stands for 老年者 whatever an earlier calculation stored: a 老年者 slot, or a
-// registered 老年者 with neither slot holding a kind (never chosen, or emptied at an income above the limit,
-// which may since have fallen). Every calculation then judges it again against the limit; a kind the user
-// chose instead stands.
-bool claimsElderly(std::string_view firstSlot, std::string_view secondSlot,
-                   std::string_view registeredCondition);
+// Whether 老年者控除 is claimed whatever an earlier calculation stored: a 老年者 slot; a taxpayer 65 or more
+// by the registered birth date, beside any other condition; or a registered 老年者 with neither slot holding
+// a kind (never chosen, or emptied at an income above the limit, which may since have fallen). Every
+// calculation then judges it again against the limit; a kind the user chose instead of a registered 老年者
+// stands.
+bool claimsElderly(std::string_view firstSlot, std::string_view secondSlot, const TaxpayerRecord& taxpayer);
+// Line 17: the first slot's kind within its income limit, and 老年者控除 within its own beside a widow's
+// deduction when `elderly` (both are given: 所得税法80条, 81条).
+std::int32_t ownConditionDeduction(std::string_view firstSlot, bool elderly, double ownIncome,
+                                   Derivation* how);
 // 勤労学生・障害者控除 for the kind the second slot holds ("勤労学生", "障害者", "特別障害者"); 0 for any
 // other.
 std::int32_t studentOrDisabilityDeduction(std::string_view kind, Derivation* how = nullptr);

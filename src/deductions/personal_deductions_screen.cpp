@@ -120,6 +120,11 @@ void PersonalDeductionsScreen::applySelfSlots() {
         {34, {"障害者", pd::disabled}},
         {34, {"特別障害者", pd::speciallyDisabled}},
     };
+    // The elderly slot of a taxpayer old enough is worked out again below; left in, it would push the other
+    // condition out of its slot as a second choice does.
+    const bool aged = agedElderly();
+    if (aged && text(32) == "老年者" && !text(34).empty())
+        text(32).clear();
     const auto run = [this](const SlotTest& test) {
         if (text(test.field) == test.row.condition) {
             selectSelf(test.row.option);
@@ -133,6 +138,26 @@ void PersonalDeductionsScreen::applySelfSlots() {
             selectCause(cause);
     for (const SlotTest& test : kStudentTests)
         run(test);
+    if (aged)
+        addElderlyByAge();
+}
+
+bool PersonalDeductionsScreen::agedElderly() const {
+    const auto code = personCode();
+    if (!code)
+        return false;
+    const TaxpayerRead registered = readTaxpayerRecord(store(), *code);
+    return registered.readable() && kakutei::agedElderly(registered.record);
+}
+
+// 老年者控除 goes with age, beside whichever condition of his own the taxpayer has besides (所得税法80条):
+// a widow's deduction adds to it on line 17, a disability or student's deduction stays on line 18.
+void PersonalDeductionsScreen::addElderlyByAge() {
+    const double income = readAmount(totalIncome.text);
+    const bool widowed = text(32) == "寡婦" || text(32) == "特別寡婦";
+    if (!widowed)
+        text(32) = income <= kIncomeLimit ? "老年者" : "";
+    amount(57) = ownConditionDeduction(widowed ? text(32) : "", true, income, nullptr);
 }
 
 bool PersonalDeductionsScreen::readTotalIncome(std::string_view yearCode, Colour colour) {
@@ -178,8 +203,9 @@ void PersonalDeductionsScreen::elderlyJudgement() {
 
 void PersonalDeductionsScreen::judgeElderlySlot() {
     const TaxpayerRead registered = readTaxpayerRecord(store(), *personCode());
-    if (!claimsElderly(text(32), text(34),
-                       registered.readable() ? registered.record.condition : std::string()))
+    // A widow's slot keeps its kind: an elderly widow's line 17 is worked out with it.
+    if (text(32) == "寡婦" || text(32) == "特別寡婦" ||
+        !claimsElderly(text(32), text(34), registered.readable() ? registered.record : TaxpayerRecord{}))
         return;
     // Read wide: an income beyond 32 bits must not count as 0 and pass the limit. Above it the slot is left
     // empty, not 該当なし, so that the registration is judged again once the income is within it.
@@ -189,6 +215,8 @@ void PersonalDeductionsScreen::judgeElderlySlot() {
     }
     text(32).clear();
     amount(57) = 0;
+    if (!text(34).empty())
+        return; // the other condition stays chosen
     switchOff(selfOptions);
     selfOptions[pd::none].on = true;
 }

@@ -70,7 +70,7 @@ void explainIncome(const ReturnFigures& figures, Explanation& explanation) {
     }
     {
         Derivation how({kRevenueLabels[is::kPensionRow]});
-        const bool elderly = figures.condition() == is::kElderly;
+        const bool elderly = countsAsElderly(figures.taxpayer());
         publicPensionIncome(revenue(is::kPensionRow), elderly, &how);
         incomes.derived(
             incomeRef(lineField(7)), label(7), line(7), how, Provenance::stale,

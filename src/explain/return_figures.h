@@ -32,7 +32,7 @@ public:
     double number(int k, int n) const;
     std::string text(int k, int n) const;
     const RecordValues& values(int k) const { return stored_.record(k).values; }
-    const std::string& condition() const { return stored_.taxpayer.record.condition; }
+    const TaxpayerRecord& taxpayer() const { return stored_.taxpayer.record; }
 
     // Why a screen's figures are not explained: records that cannot be read or were never calculated.
     const std::vector<std::string>& notes() const { return notes_; }

@@ -80,7 +80,8 @@ void MainMenu::callUp() {
     currentName_ = read.record.name;
     app_.clients().callUp(currentCode_);
     text2.text = currentName_;
-    app_.setIncomeCondition(read.record.condition);
+    // The pension table goes by age where the birth date tells it: a 障害者 of 70 registers one condition.
+    app_.setIncomeCondition(countsAsElderly(read.record) ? std::string("老年者") : read.record.condition);
     for (ScreenId id : kCodeScreens)
         if (auto* screen = app_.screen(id))
             screen->takeTaxpayer(std::to_string(currentCode_));

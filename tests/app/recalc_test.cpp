@@ -198,6 +198,81 @@ TEST_F(RecalcFixture, TheElderlyDeductionKeepsToItsIncomeLimitAtEveryRecalculati
     EXPECT_EQ(taxField(107, 8), 0);
 }
 
+// Age decides 老年者 where the registered birth date tells it: 65 or more at the end of 2004 (born on or
+// before 昭和15年1月1日) takes the elderly pension table and 老年者控除 beside the one condition registered;
+// without a birth date the registered condition decides. Pension alone, basic 380,000, 定率減税 20 %.
+TEST_F(RecalcFixture, AgeByTheRegisteredBirthDateDecidesTheElderlyTableAndDeduction) {
+    struct Case {
+        const char* what;
+        const char* pension;
+        const char* condition; // registered
+        const char* era;
+        std::int16_t year, month, day;
+        const char *slot32, *slot34; // as the last calculation left them
+        double income, line17, line18, tax, due;
+    };
+    const Case cases[] = {
+        // 2,000,000 − 1,400,000 = 600,000 against 500,000 + 270,000 + 380,000: no tax.
+        {"disabled, born 昭和10", "2000000", "障害者", "昭和", 10, 5, 5, "", "障害者", 600'000, 500'000,
+         270'000, 0, 0},
+        // 5,000,000 × 0.85 − 1,210,000 = 3,040,000; 3,040,000 − 1,150,000 = 1,890,000 → 189,000 − 37,800.
+        {"disabled, 65 on the last day", "5000000", "障害者", "昭和", 15, 1, 1, "", "障害者", 3'040'000,
+         500'000, 270'000, 189'000, 151'200},
+        // 5,000,000 − (750,000 + 785,000) = 3,465,000; − 650,000 = 2,815,000 → 281,500 − 56,300.
+        {"disabled, 64", "5000000", "障害者", "昭和", 15, 1, 2, "", "障害者", 3'465'000, 0, 270'000, 281'500,
+         225'200},
+        {"disabled, no birth date", "5000000", "障害者", "", 1, 1, 1, "", "障害者", 3'465'000, 0, 270'000,
+         281'500, 225'200},
+        {"disabled, as the issue's taxpayer", "2000000", "障害者", "", 1, 1, 1, "", "障害者", 1'125'000, 0,
+         270'000, 47'500, 38'000},
+        // Registered 老年者 without a birth date: as before. 3,040,000 − 880,000 = 2,160,000.
+        {"registered elderly, no birth date", "5000000", "老年者", "", 1, 1, 1, "老年者", "", 3'040'000,
+         500'000, 0, 216'000, 172'800},
+        // A widow of 69: both deductions on line 17, 500,000 + 270,000.
+        {"widow, born 昭和10", "5000000", "寡婦", "昭和", 10, 5, 5, "寡婦", "", 3'040'000, 770'000, 0,
+         189'000, 151'200},
+        // A student of 64 has no 老年者控除.
+        {"student, 64", "5000000", "勤労学生", "昭和", 15, 1, 2, "", "勤労学生", 3'465'000, 0, 270'000,
+         281'500, 225'200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write({108,
+               c.condition,
+               {{7, c.pension}},
+               {},
+               {{32, "\"" + std::string(c.slot32) + "\""}, {34, "\"" + std::string(c.slot34) + "\""}},
+               {},
+               {}});
+        // Left empty, the registration screen stores 1.1.1 with no era.
+        TaxpayerRecord registered = readTaxpayerRecord(store, 108).record;
+        registered.birthEra = c.era;
+        registered.birthYear = c.year;
+        registered.birthMonth = c.month;
+        registered.birthDay = c.day;
+        taxpayerRecordWriter(registered).writeTo(store.path(names::taxpayerFile(108)));
+        // Again over what the first calculation stored: both slots filled then.
+        for (int pass = 1; pass <= 2; ++pass) {
+            SCOPED_TRACE(pass);
+            ASSERT_EQ(run({"recalc", "108"}), 0);
+            EXPECT_EQ(recordField(108, 1, 20), c.income);
+            EXPECT_EQ(taxField(108, 8), c.line17);
+            EXPECT_EQ(taxField(108, 9), c.line18);
+            EXPECT_EQ(taxField(108, 16), c.tax);
+            EXPECT_EQ(taxField(108, 26), c.due);
+            const Explanation explanation = explainReturn(readStoredReturn(store, 108, kYearCode));
+            for (const auto& [ref, figure] :
+                 {std::pair{LineRef{ExplainedScreen::personalDeductions, 57}, c.line17},
+                  std::pair{LineRef{ExplainedScreen::income, 20}, c.income}}) {
+                const ExplainedLine* line = explanation.find(ref);
+                ASSERT_NE(line, nullptr);
+                EXPECT_EQ(line->figure, figure);
+                EXPECT_NE(line->provenance, Provenance::stale);
+            }
+        }
+    }
+}
+
 // A loss of lines 1 to 7 is taken from the short-term gain, then the long-term, then the occasional one,
 // each after its special deduction and before the half; a line 8 typed without ケ・コ・サ is added as it
 // stands. Basic deduction 380,000 only, 定率減税 20 %, nothing withheld.

@@ -1,4 +1,4 @@
-#include "checks/era_date.h"
+#include "core/era_date.h"
 
 #include <gtest/gtest.h>
 
