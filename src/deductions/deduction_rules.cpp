@@ -111,6 +111,11 @@ std::int64_t twoPremiumParts(const PremiumPart& first, const PremiumPart& second
     return arrivedAt(how, deduction);
 }
 
+// An income as a threshold or cap takes it: in a loss year as 0, which the sentence says.
+std::string incomeAsTaken(const Derivation& how, std::size_t index, std::int64_t income) {
+    return how.input(index, static_cast<double>(income)) + (income < 0 ? " → 0 として" : "");
+}
+
 } // namespace
 
 std::int64_t casualtyLossDeduction(std::int64_t loss, std::int64_t reimbursed, std::int64_t disasterExpenses,
@@ -123,8 +128,7 @@ std::int64_t casualtyLossDeduction(std::int64_t loss, std::int64_t reimbursed, s
     if (how) {
         how->step("(a) " + how->input(0, static_cast<double>(loss)) + " − " +
                   how->input(1, static_cast<double>(reimbursed)) + " − " + "所得の1/10 " + yen(tenth) +
-                  " = " + yen(a) + "（所得の1/10 は " + how->input(3, static_cast<double>(totalIncome)) +
-                  " × 1/10）");
+                  " = " + yen(a) + "（所得の1/10 は " + incomeAsTaken(*how, 3, totalIncome) + " × 1/10）");
         how->step("(b) " + how->input(2, static_cast<double>(disasterExpenses)) + " − 50,000 = " + yen(b));
         how->step("(a) と (b) の多い方（0 未満は 0） = " + yen(deduction));
     }
@@ -139,8 +143,8 @@ std::int64_t medicalExpenseDeduction(std::int64_t paid, std::int64_t reimbursed,
     const Wide net = (Wide{paid} - reimbursed) - threshold;
     const std::int64_t deduction = toInt64(std::clamp<Wide>(net, 0, kMedicalExpenseCap));
     if (how) {
-        how->step("足切り額: " + how->input(2, static_cast<double>(totalIncome)) +
-                  " × 5% = " + yen(fivePercent) + " と 100,000 の少ない方 = " + yen(threshold));
+        how->step("足切り額: " + incomeAsTaken(*how, 2, totalIncome) + " × 5% = " + yen(fivePercent) +
+                  " と 100,000 の少ない方 = " + yen(threshold));
         std::string sentence = how->input(0, static_cast<double>(paid)) + " − " +
                                how->input(1, static_cast<double>(reimbursed)) + " − 足切り額 " +
                                yen(threshold) + " = " + yen(net);
@@ -182,14 +186,14 @@ std::int64_t nonLifeDeduction(std::int64_t longTerm, std::int64_t shortTerm, Der
 }
 
 std::int64_t donationDeduction(std::int64_t specifiedDonations, std::int64_t totalIncome, Derivation* how) {
-    // floor(income × 25 / 100) is floor(income / 4), which cannot overflow.
-    const std::int64_t cap = floorDivide(totalIncome, 4);
+    // floor(income × 25 / 100) is floor(income / 4), which cannot overflow. A loss year caps it at 0.
+    const std::int64_t cap = floorDivide(std::max<std::int64_t>(totalIncome, 0), 4);
     const std::int64_t counted = std::min(specifiedDonations, cap);
     const Wide net = Wide{counted} - 10'000;
     const std::int64_t deduction = toInt64(std::max<Wide>(net, 0));
     if (how) {
         how->step(how->input(0, static_cast<double>(specifiedDonations)) + " と " +
-                  how->input(1, static_cast<double>(totalIncome)) + " × 25% = " + yen(cap) +
+                  incomeAsTaken(*how, 1, totalIncome) + " × 25% = " + yen(cap) +
                   " の少ない方 = " + yen(counted));
         how->step(yen(counted) + " − 10,000 = " + yen(net) + (net < 0 ? " → 0" : ""));
     }

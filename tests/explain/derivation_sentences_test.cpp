@@ -100,6 +100,30 @@ const SentenceCase kCases[] = {
      2'000'000,
      {"足切り額: 9 所得金額 13,960,124 × 5% = 698,006 と 100,000 の少ない方 = 100,000",
       "支払医療費 2,421,136 − 補てんされる金額 0 − 足切り額 100,000 = 2,321,136 → 上限の 2,000,000"}},
+    // In a loss year each threshold and cap takes the income as 0, and says so.
+    {"medical expenses in a loss year",
+     {"支払医療費", "補てんされる金額", "9 所得金額"},
+     [](Derivation* how) {
+         return static_cast<double>(medicalExpenseDeduction(150'000, 0, -1'000'000, how));
+     },
+     150'000,
+     {"足切り額: 9 所得金額 −1,000,000 → 0 として × 5% = 0 と 100,000 の少ない方 = 0",
+      "支払医療費 150,000 − 補てんされる金額 0 − 足切り額 0 = 150,000"}},
+    {"donations in a loss year",
+     {"特定寄付金", "9 所得金額"},
+     [](Derivation* how) { return static_cast<double>(donationDeduction(300'000, -1'000'000, how)); },
+     0,
+     {"特定寄付金 300,000 と 9 所得金額 −1,000,000 → 0 として × 25% = 0 の少ない方 = 0",
+      "0 − 10,000 = −10,000 → 0"}},
+    {"casualty loss in a loss year",
+     {"損害金額", "補てんされる金額", "災害関連支出", "9 所得金額"},
+     [](Derivation* how) {
+         return static_cast<double>(casualtyLossDeduction(400'000, 100'000, 0, -1'000'000, how));
+     },
+     300'000,
+     {"(a) 損害金額 400,000 − 補てんされる金額 100,000 − 所得の1/10 0 = 300,000（所得の1/10 は 9 所得金額 "
+      "−1,000,000 → 0 として × 1/10）",
+      "(b) 災害関連支出 0 − 50,000 = −50,000", "(a) と (b) の多い方（0 未満は 0） = 300,000"}},
     {"life insurance from two premium totals",
      {"一般の保険料の計", "個人年金保険料の計"},
      [](Derivation* how) { return static_cast<double>(lifeInsuranceDeduction(66'069, 30'000, how)); },
