@@ -1,5 +1,6 @@
 #include "explain/screen_explanations.h"
 
+#include "income/income_breakdown_screen.h"
 #include "income/income_rules.h"
 #include "tax/housing_loan_screen.h"
 #include "tax/tax_computation_screen.h"
@@ -88,6 +89,18 @@ public:
         typed(number);
     }
 
+    // A line a helper screen fills from its own record (`how` arrives at a figure once that record gives
+    // one): out of date when the record now gives another, typed when the helper was never used.
+    void filledBy(int number, const Derivation& how, const std::string& screen) {
+        if (!how.figure()) {
+            typed(number);
+            return;
+        }
+        section_.derived(taxRef(number), lineLabel(number), line(number), how, Provenance::stale,
+                         "この金額は" + screen + "の今の計算と違います。入力し直したか、その後" + screen +
+                             "の金額が変わりました。" + screen + "の記録では次のとおりです:");
+    }
+
     SectionWriter& section() { return section_; }
 
 private:
@@ -151,34 +164,66 @@ void explainTaxAndCredits(const ReturnFigures& figures, TaxLines& lines) {
     }
     lines.typed(29);
     {
-        // The period whose button was pressed last is the one whose result the record keeps.
+        // The period whose button was pressed last is the one whose result the record keeps. A record with
+        // no result was refused: by the move-in year or the income, which still tell why, or by the H9–H10
+        // button, which the record does not keep.
         Derivation how({"期末借入金残高"});
-        double credit = 0;
         constexpr int kH = kHousingLoanRecordNumber;
-        for (std::size_t period = 0; period < housing_loan::kPeriods.size(); ++period) {
-            if (figures.has(kH) && figures.number(kH, static_cast<int>(5 + period)) != 0) {
-                how.step("「" + std::string(housing_loan::kPeriods[period]) + "」の計算");
-                const HousingLoanPeriod rule = housing_loan::kPeriodRules[period];
-                if (const auto refusal = housingLoanRefusal(rule, figures.number(kH, 1), l(9)))
-                    how.step(*refusal + " → 0");
-                else
-                    credit = housingLoanCredit(rule, figures.number(kH, 4), &how);
-                break;
+        bool found = false;
+        for (std::size_t period = 0; figures.has(kH) && period < housing_loan::kPeriods.size(); ++period) {
+            if (figures.number(kH, static_cast<int>(5 + period)) == 0)
+                continue;
+            found = true;
+            how.step("「" + std::string(housing_loan::kPeriods[period]) + "」の計算");
+            const HousingLoanPeriod rule = housing_loan::kPeriodRules[period];
+            if (const auto refusal = housingLoanRefusal(rule, figures.number(kH, 1), l(9))) {
+                how.step(*refusal + " → 0");
+                how.arrive(0);
+            } else {
+                housingLoanCredit(rule, figures.number(kH, 4), &how);
             }
+            break;
         }
-        lines.proposed(30, how, credit, "住宅取得控除の画面");
+        if (!found && figures.has(kH) && figures.number(kH, 4) != 0)
+            if (const auto refusal =
+                    housingLoanRefusal(HousingLoanPeriod::h13JulyToH15, figures.number(kH, 1), l(9))) {
+                how.step(*refusal + " → 0");
+                how.arrive(0);
+            }
+        lines.filledBy(30, how, "住宅取得控除の画面");
     }
     lines.typed(31);
 }
 
-void explainAmountDue(TaxLines& lines) {
+// Line 37 from the rows of the breakdown, not from the total it stored: a row changed since the total was
+// worked out makes the line out of date too.
+void explainWithholding(const ReturnFigures& figures, TaxLines& lines) {
+    constexpr int kB = kBreakdownRecordNumber;
+    if (!figures.has(kB)) {
+        lines.carried(37, std::nullopt, "所得の内訳の 源泉徴収税額の合計", kB, 53);
+        return;
+    }
+    std::vector<std::string> names;
+    std::vector<double> rows;
+    for (int row = 0; row < income_breakdown::kWithholdingRows; ++row) {
+        names.push_back("所得の内訳 " + std::to_string(row + 1) + "行目の源泉徴収税額");
+        rows.push_back(figures.number(kB, 42 + 2 * row));
+    }
+    Derivation how(names);
+    sumOf(rows, &how);
+    lines.section().derived(taxRef(37), lineLabel(37), lines.line(37), how, Provenance::stale,
+                            "この金額は所得の内訳の源泉徴収税額の今の合計と違います。入力し直したか、その後に"
+                            "内訳が変わりました。今の内訳では次のとおりです:");
+}
+
+void explainAmountDue(const ReturnFigures& figures, TaxLines& lines) {
     const auto l = [&](int number) { return lines.line(number); };
     lines.derived(32, {27, 28, 29, 30, 31},
                   [&](Derivation* how) { return taxAfterCredits(l(27), l(28), l(29), l(30), l(31), how); });
     lines.typed(33);
     lines.derived(35, {32, 33}, [&](Derivation* how) { return taxAfterRelief(l(32), l(33), how); });
     lines.derived(36, {35}, [&](Derivation* how) { return fixedRateReduction(l(35), how); });
-    lines.carried(37, std::nullopt, "所得の内訳の 源泉徴収税額の合計", kBreakdownRecordNumber, 53);
+    explainWithholding(figures, lines);
     lines.derived(38, {35, 36, 37}, [&](Derivation* how) { return filedTax(l(35), l(36), l(37), how); });
     lines.typed(39);
     lines.derived(40, {38, 39}, [&](Derivation* how) { return taxToPay(l(38), l(39), how); });
@@ -209,7 +254,7 @@ void explainTaxComputation(const ReturnFigures& figures, Explanation& explanatio
     TaxLines lines(figures, explanation, section);
     explainCarriedLines(figures, lines);
     explainTaxAndCredits(figures, lines);
-    explainAmountDue(lines);
+    explainAmountDue(figures, lines);
     for (int number : {42, 43}) {
         const int field = number == 42 ? 62 : 56;
         lines.carried(number, LineRef{ExplainedScreen::personalDeductions, field},

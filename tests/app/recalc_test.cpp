@@ -273,6 +273,92 @@ TEST_F(RecalcFixture, AgeByTheRegisteredBirthDateDecidesTheElderlyTableAndDeduct
     }
 }
 
+// Line 30 as `explain` tells it: worked out from the housing screen's record when it agrees, out of date
+// when that record now gives another figure (never "typed"), the reason when the credit was refused, and
+// typed only where the housing screen was never used.
+TEST_F(RecalcFixture, TheHousingLineIsExplainedFromTheHousingRecordEvenWhenItNoLongerAgrees) {
+    struct Case {
+        const char* what;
+        const char* income;                              // line 9
+        const char *moveInYear, *balance, *storedCredit; // housing record; none without a balance
+        double line30;                                   // as the tax record holds it
+        Provenance provenance;
+        const char* told; // how the housing record gives its figure now
+    };
+    const Case cases[] = {
+        {"agrees", "5000000", "15", "12345678", "123400", 123'400, Provenance::computed,
+         "12,345,678 × 1% = 123,456.8 → 123,400（100円未満切捨て）"},
+        {"balance changed since", "5000000", "15", "20000000", "200000", 123'400, Provenance::stale,
+         "20,000,000 × 1% = 200,000"},
+        {"income above the limit since", "30000001", "15", "12345678", "123400", 123'400, Provenance::stale,
+         "を超えるため、住宅借入金等特別控除はありません。 → 0"},
+        {"refused by the move-in year", "5000000", "10", "12345678", "0", 0, Provenance::computed,
+         "平成15年分で終わっています。平成16年分の住宅借入金等特別控除はありません。 → 0"},
+        {"refused by the income", "30000001", "15", "12345678", "0", 0, Provenance::computed,
+         "を超えるため、住宅借入金等特別控除はありません。 → 0"},
+        {"no housing screen", "5000000", nullptr, nullptr, nullptr, 50'000, Provenance::typed,
+         "入力された金額です"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write({109,
+               "該当なし",
+               {{12, c.income}, {20, c.income}},
+               {},
+               {},
+               {},
+               {{19, std::to_string(static_cast<long long>(c.line30))}}});
+        std::filesystem::remove(fsPath(store.path(*names::screenFile(109, 6, kYearCode))));
+        if (c.balance)
+            writeRecordFields(store, 109, 6, 0, 8,
+                              {{1, c.moveInYear}, {2, "4"}, {3, "1"}, {4, c.balance}, {8, c.storedCredit}});
+        const Explanation explanation = explainReturn(readStoredReturn(store, 109, kYearCode));
+        const ExplainedLine* line = explanation.find(LineRef{ExplainedScreen::taxComputation, 30});
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->figure, c.line30);
+        EXPECT_EQ(line->provenance, c.provenance);
+        std::string steps;
+        for (const std::string& step : line->steps)
+            steps += step + "\n";
+        EXPECT_NE(steps.find(c.told), std::string::npos) << steps;
+    }
+}
+
+// Line 37 as `explain` tells it: the sum of the breakdown's withholding rows, out of date once a row
+// changed after the total was worked out, even though the stored total still agrees with the line.
+TEST_F(RecalcFixture, TheWithholdingLineIsExplainedFromTheBreakdownRows) {
+    struct Case {
+        const char* what;
+        const char *firstRow, *secondRow, *storedTotal;
+        Provenance provenance;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"agrees", "200000", "50000", "250000", Provenance::computed, "= 250,000"},
+        {"a row changed since", "230000", "50000", "250000", Provenance::stale, "= 280,000"},
+        {"a row taken away since", "200000", "0", "250000", Provenance::stale, "200,000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write({110,
+               "該当なし",
+               {{12, "5000000"}, {20, "5000000"}},
+               {},
+               {},
+               {{42, c.firstRow}, {44, c.secondRow}, {53, c.storedTotal}},
+               {{25, "250000"}}});
+        const Explanation explanation = explainReturn(readStoredReturn(store, 110, kYearCode));
+        const ExplainedLine* line = explanation.find(LineRef{ExplainedScreen::taxComputation, 37});
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->figure, 250'000);
+        EXPECT_EQ(line->provenance, c.provenance);
+        std::string steps;
+        for (const std::string& step : line->steps)
+            steps += step + "\n";
+        EXPECT_NE(steps.find(c.told), std::string::npos) << steps;
+    }
+}
+
 // A loss of lines 1 to 7 is taken from the short-term gain, then the long-term, then the occasional one,
 // each after its special deduction and before the half; a line 8 typed without ケ・コ・サ is added as it
 // stands. Basic deduction 380,000 only, 定率減税 20 %, nothing withheld.

@@ -118,11 +118,14 @@ struct GeneratedReturns : testing::DataScreenFixture {
         p.calculate();
     }
 
+    // As the breakdown screen stores it: the total of the withholding rows beside them.
     void writeBreakdown(PersonCode code, RandomReturn& r) {
+        const std::string withheld = std::to_string(r.pick(900'000));
         testing::writeRecordFields(store, code, 4, 40, 25,
                                    {{19, "\"配　当\""},
                                     {56, r.amount(2'000'000, 2).empty() ? "0" : "450000"},
-                                    {53, std::to_string(r.pick(900'000))}});
+                                    {42, withheld},
+                                    {53, withheld}});
     }
 
     void calculateTax(RandomReturn& r) {
