@@ -102,14 +102,19 @@ struct RecalcFixture : testing::DataScreenFixture {
     // The tax record's field n of taxpayer `code`.
     double taxField(PersonCode code, int n) { return recordField(code, 5, n); }
     // The steps `explain` gives for a line, one per line of text.
-    std::string explainedSteps(PersonCode code, LineRef line) {
+    // The line as `explain` tells it; a figure of −1 and no steps when it tells nothing of it.
+    ExplainedLine explained(PersonCode code, LineRef line) {
         const Explanation explanation = explainReturn(readStoredReturn(store, code, kYearCode));
         const ExplainedLine* found = explanation.find(line);
-        std::string steps;
-        for (const std::string& step : found ? found->steps : std::vector<std::string>{})
-            steps += step + "\n";
-        return steps;
+        return found ? *found : ExplainedLine{line, {}, -1, Provenance::typed, {}};
     }
+    static std::string joined(const std::vector<std::string>& steps) {
+        std::string text;
+        for (const std::string& step : steps)
+            text += step + "\n";
+        return text;
+    }
+    std::string explainedSteps(PersonCode code, LineRef line) { return joined(explained(code, line).steps); }
 };
 
 TEST_F(RecalcFixture, SalaryEarnerWithARefund) {
@@ -312,15 +317,10 @@ TEST_F(RecalcFixture, TheHousingLineIsExplainedFromTheHousingRecordEvenWhenItNoL
         if (c.balance)
             writeRecordFields(store, 109, 6, 0, 8,
                               {{1, c.moveInYear}, {2, "4"}, {3, "1"}, {4, c.balance}, {8, c.storedCredit}});
-        const Explanation explanation = explainReturn(readStoredReturn(store, 109, kYearCode));
-        const ExplainedLine* line = explanation.find(LineRef{ExplainedScreen::taxComputation, 30});
-        ASSERT_NE(line, nullptr);
-        EXPECT_EQ(line->figure, c.line30);
-        EXPECT_EQ(line->provenance, c.provenance);
-        std::string steps;
-        for (const std::string& step : line->steps)
-            steps += step + "\n";
-        EXPECT_NE(steps.find(c.told), std::string::npos) << steps;
+        const ExplainedLine line = explained(109, LineRef{ExplainedScreen::taxComputation, 30});
+        EXPECT_EQ(line.figure, c.line30);
+        EXPECT_EQ(line.provenance, c.provenance);
+        EXPECT_NE(joined(line.steps).find(c.told), std::string::npos) << joined(line.steps);
     }
 }
 
@@ -347,15 +347,10 @@ TEST_F(RecalcFixture, TheWithholdingLineIsExplainedFromTheBreakdownRows) {
                {},
                {{42, c.firstRow}, {44, c.secondRow}, {53, c.storedTotal}},
                {{25, "250000"}}});
-        const Explanation explanation = explainReturn(readStoredReturn(store, 110, kYearCode));
-        const ExplainedLine* line = explanation.find(LineRef{ExplainedScreen::taxComputation, 37});
-        ASSERT_NE(line, nullptr);
-        EXPECT_EQ(line->figure, 250'000);
-        EXPECT_EQ(line->provenance, c.provenance);
-        std::string steps;
-        for (const std::string& step : line->steps)
-            steps += step + "\n";
-        EXPECT_NE(steps.find(c.told), std::string::npos) << steps;
+        const ExplainedLine line = explained(110, LineRef{ExplainedScreen::taxComputation, 37});
+        EXPECT_EQ(line.figure, 250'000);
+        EXPECT_EQ(line.provenance, c.provenance);
+        EXPECT_NE(joined(line.steps).find(c.told), std::string::npos) << joined(line.steps);
     }
 }
 
