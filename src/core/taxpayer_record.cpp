@@ -105,6 +105,14 @@ bool agedElderly(const TaxpayerRecord& record) {
     return birth && ageAtYearEnd(*birth, kTaxYear) >= 65;
 }
 
+std::optional<std::string> elderlyAgeSentence(const TaxpayerRecord& record) {
+    if (!agedElderly(record))
+        return std::nullopt;
+    return "生年月日 " + eraDateText(record.birthEra, record.birthYear, record.birthMonth, record.birthDay) +
+           " から平成16年12月31日の年齢は " +
+           std::to_string(ageAtYearEnd(*registeredBirthDate(record), kTaxYear)) + " 歳（65歳以上）";
+}
+
 bool countsAsElderly(const TaxpayerRecord& record) {
     return record.condition == "老年者" || agedElderly(record);
 }

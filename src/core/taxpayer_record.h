@@ -75,6 +75,9 @@ std::optional<CalendarDate> registeredBirthDate(const TaxpayerRecord& record);
 // 65 or more at the end of the tax year by the registered birth date, whatever single condition was
 // registered beside it (a 障害者 of 70 is 老年者 as well).
 bool agedElderly(const TaxpayerRecord& record);
+// "生年月日 昭和10年5月5日 から平成16年12月31日の年齢は 69 歳（65歳以上）" for a taxpayer who is 老年者 by
+// age, so that an explanation can say why; nothing for anyone else.
+std::optional<std::string> elderlyAgeSentence(const TaxpayerRecord& record);
 // Whether the taxpayer is 老年者 for the pension table: by age, or registered as 老年者. Without a birth date
 // that reads, the registered condition alone decides.
 bool countsAsElderly(const TaxpayerRecord& record);

@@ -71,6 +71,8 @@ void explainIncome(const ReturnFigures& figures, Explanation& explanation) {
     {
         Derivation how({kRevenueLabels[is::kPensionRow]});
         const bool elderly = countsAsElderly(figures.taxpayer());
+        if (const auto age = elderlyAgeSentence(figures.taxpayer()))
+            how.step(*age + "。");
         publicPensionIncome(revenue(is::kPensionRow), elderly, &how);
         incomes.derived(
             incomeRef(lineField(7)), label(7), line(7), how, Provenance::stale,

@@ -278,6 +278,28 @@ TEST_F(RecalcFixture, AgeByTheRegisteredBirthDateDecidesTheElderlyTableAndDeduct
     }
 }
 
+// `explain` says why a taxpayer registered with another condition is 老年者, and marks the deduction stored
+// before the birth date was registered (or the registration changed) as out of date until the next
+// calculation.
+TEST_F(RecalcFixture, ExplainTellsTheAgeThatMakesATaxpayerElderly) {
+    write({108, "障害者", {{7, "2000000"}}, {}, {{34, "\"障害者\""}, {58, "270000"}}, {}, {}});
+    TaxpayerRecord registered = readTaxpayerRecord(store, 108).record;
+    registered.birthEra = "昭和";
+    registered.birthYear = 10;
+    registered.birthMonth = 5;
+    registered.birthDay = 5;
+    taxpayerRecordWriter(registered).writeTo(store.path(names::taxpayerFile(108)));
+    const std::string age = "生年月日 昭和10年5月5日 から平成16年12月31日の年齢は 69 歳（65歳以上）";
+    const LineRef elderly{ExplainedScreen::personalDeductions, 57};
+    EXPECT_EQ(explained(108, elderly).provenance, Provenance::stale);
+    ASSERT_EQ(run({"recalc", "108"}), 0);
+    for (const LineRef ref : {elderly, LineRef{ExplainedScreen::income, 18}}) {
+        const ExplainedLine line = explained(108, ref);
+        EXPECT_EQ(line.provenance, Provenance::computed) << joined(line.steps);
+        EXPECT_NE(joined(line.steps).find(age), std::string::npos) << joined(line.steps);
+    }
+}
+
 // Line 30 as `explain` tells it: worked out from the housing screen's record when it agrees, out of date
 // when that record now gives another figure (never "typed"), the reason when the credit was refused, and
 // typed only where the housing screen was never used.
