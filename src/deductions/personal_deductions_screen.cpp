@@ -181,8 +181,11 @@ void PersonalDeductionsScreen::elderlyJudgement() {
         return;
     // Read wide: an income beyond 32 bits must not count as 0 and pass the limit.
     const double income = readAmount(totalIncome.text);
+    // Old enough by the birth date, the taxpayer keeps a student's or disability condition beside 老年者.
+    const bool aged = kakutei::agedElderly(registered.record);
+    const std::string besides = aged ? text(34) : std::string();
     std::size_t kept;
-    if (registered.record.condition == "老年者" && income <= kIncomeLimit) {
+    if ((registered.record.condition == "老年者" || aged) && income <= kIncomeLimit) {
         text(32) = "老年者";
         selectSelf(pd::elderly);
         selfOptions[pd::none].on = false;
@@ -194,7 +197,7 @@ void PersonalDeductionsScreen::elderlyJudgement() {
         kept = pd::none;
     }
     text(33).clear();
-    text(34).clear();
+    text(34) = besides;
     for (std::size_t i = 0; i < selfOptions.size(); ++i)
         if (i != kept)
             selfOptions[i].on = false;

@@ -187,6 +187,44 @@ TEST_F(PersonalFixture, CalculationStoresTheSelfDeductionAmounts) {
     }
 }
 
+// Born on or before 昭和15年1月1日, a taxpayer registered with another condition is 老年者 as well: the
+// judgement chooses 老年者 and keeps the other condition, and the calculation stores both deductions.
+TEST_F(PersonalFixture, TheJudgementKeepsTheOtherConditionOfATaxpayerOldEnough) {
+    struct Case {
+        int birthYear; // 昭和
+        int birthDay;  // in January
+        pd::SelfOption option;
+        const char *field32, *field34, *field57, *field58;
+    } cases[] = {
+        {10, 5, pd::disabled, "老年者", "障害者", "500000", "270000"},
+        {15, 1, pd::student, "老年者", "勤労学生", "500000", "270000"}, // 65 on 31 December 2004
+        // At 64 the judgement chooses 該当なし, as it always has for anyone not 老年者.
+        {15, 2, pd::disabled, "該当なし", "", "0", "0"},
+    };
+    incomeRecord("3000000");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.birthYear) + "." + std::to_string(c.birthDay));
+        TaxpayerRecord record;
+        record.personCode = 7;
+        record.name = "本人";
+        record.condition = std::string(pd::kSelfCaptions[c.option]);
+        record.birthEra = "昭和";
+        record.birthYear = static_cast<std::int16_t>(c.birthYear);
+        record.birthMonth = 1;
+        record.birthDay = static_cast<std::int16_t>(c.birthDay);
+        taxpayerRecordWriter(record).writeTo(store.path(names::taxpayerFile(7)));
+        screen.clear();
+        screen.data();
+        screen.selectSelf(c.option);
+        screen.elderlyJudgement();
+        screen.calculate();
+        EXPECT_EQ(field(32), std::string("\"") + c.field32 + "\"");
+        EXPECT_EQ(field(34), std::string("\"") + c.field34 + "\"");
+        EXPECT_EQ(field(57), c.field57);
+        EXPECT_EQ(field(58), c.field58);
+    }
+}
+
 TEST_F(PersonalFixture, SelfConditionCallUp) {
     const std::tuple<const char*, pd::SelfOption, std::int32_t, std::int32_t> cases[] = {
         {"障害者", pd::disabled, 0, 270'000},  {"特別障害者", pd::speciallyDisabled, 0, 400'000},
