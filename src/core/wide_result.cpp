@@ -1,5 +1,7 @@
 #include "core/wide_result.h"
 
+#include "core/amount_text.h"
+
 #include <limits>
 
 namespace kakutei {
@@ -13,7 +15,22 @@ std::int32_t WideResults::fit(std::int64_t value, std::string_view caption) {
     return 0;
 }
 
+std::int32_t WideResults::atLeastZero(std::int32_t value, std::string_view caption) {
+    if (value >= 0)
+        return value;
+    if (failed_.empty()) {
+        failed_ = caption;
+        negative_ = value;
+    }
+    return 0;
+}
+
 Message WideResults::message() const {
+    if (negative_)
+        return {"計算できません",
+                "「" + failed_ + "」に " + formatAmount(static_cast<double>(*negative_)) +
+                    " が入っています。この金額は 0 未満になりません。金額を確かめて下さい。\n"
+                    "（何も保存していません。）"};
     return {"計算できません",
             "「" + failed_ +
                 "」の計算結果が扱える金額（2,147,483,647 円）を超えました。金額を確かめて下さい。\n"

@@ -60,12 +60,17 @@ bool DeductionsScreen::compute() {
     text(13) = lifePension.text;
 
     const auto read = [](const Field& field) { return readIntegerAmount(field.text); };
+    WideResults results;
     amount(14) = read(lossAmount);
     amount(15) = read(lossReimbursed);
     amount(16) = read(disasterExpenses);
+    // Premiums paid add up to the deduction as they stand: a negative one would lower it below 0. (The
+    // insurance premiums below go through bands that give a negative one nothing, as a refund typed with a
+    // minus is meant.)
     for (int i = 0; i < 3; ++i) {
-        amount(17 + i) = read(socialPremiums[i]);
-        amount(21 + i) = read(mutualPremiums[i]);
+        const std::string row = "（" + std::to_string(i + 1) + "行目）";
+        amount(17 + i) = results.atLeastZero(read(socialPremiums[i]), "社会保険料の支払保険料" + row);
+        amount(21 + i) = results.atLeastZero(read(mutualPremiums[i]), "小規模企業共済等掛金の支払掛金" + row);
     }
     amount(25) = read(lifeGeneral);
     amount(26) = read(lifePension);
@@ -75,7 +80,6 @@ bool DeductionsScreen::compute() {
     amount(30) = read(specifiedDonation);
     amount(31) = read(medicalPaid);
     amount(32) = read(medicalReimbursed);
-    WideResults results;
     // The limits take the income read wide: one beyond 32 bits must not read as 0 and lower the medical
     // threshold or the donation cap. Field 33 itself is only a note of the income (nothing reads it back
     // into a calculation) and keeps the 32-bit reading.

@@ -335,9 +335,11 @@ void PersonalDeductionsScreen::calculate() {
         text(4 + 3 * i) = d.name.text;
         text(5 + 3 * i) = d.relation.text;
         text(6 + 3 * i) = d.birth.text;
-        amount(48 + i) = read(d.amount);
+        const std::int32_t typed = read(d.amount);
+        amount(48 + i) = results.atLeastZero(typed, "扶養控除（" + std::to_string(i + 1) + "人目）");
         dependentAmounts.push_back(amount(48 + i));
-        d.amount.text = formatAmount(amount(48 + i));
+        if (typed >= 0) // a refused amount stays in its box as typed, to be put right
+            d.amount.text = formatAmount(amount(48 + i));
     }
     amount(52) = results.fit(static_cast<std::int64_t>(sumOf(dependentAmounts)), "扶養控除の合計額");
     dependentsTotal.text = formatAmount(amount(52));
@@ -367,6 +369,12 @@ void PersonalDeductionsScreen::calculate() {
                                     &spouseTotalIncome,   &spouseDeduction,    &specialSpouseDeduction};
     for (int i = 0; i < 6; ++i)
         amount(59 + i) = read(*spouseAmounts[i]);
+    amount(63) = results.atLeastZero(amount(63), "配偶者控除");
+    amount(64) = results.atLeastZero(amount(64), "配偶者特別控除");
+    if (!results.ok()) {
+        refuseCalculation(results, kPersonalRecord);
+        return;
+    }
     spouseDeduction.text = formatAmount(amount(63));
     text(36) = spouseEra.text;
     for (int i = 0; i < pd::kDependents; ++i)

@@ -76,7 +76,8 @@ void IncomeBreakdownScreen::calculate() {
         texts_[withholdingText(r, 1)] = withholding[r].place1.text;
         texts_[withholdingText(r, 2)] = withholding[r].place2.text;
         amounts_[withholdingRevenue(r)] = readIntegerAmount(withholding[r].revenue.text);
-        amounts_[withholdingTax(r)] = readIntegerAmount(withholding[r].tax.text);
+        amounts_[withholdingTax(r)] = results.atLeastZero(
+            readIntegerAmount(withholding[r].tax.text), "源泉徴収税額（" + std::to_string(r + 1) + "行目）");
         taxSum += amounts_[withholdingTax(r)];
     }
     // Six 32-bit amounts can leave the 32-bit range together: such a total is refused, never stored as 0.

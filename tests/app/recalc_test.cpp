@@ -463,20 +463,16 @@ TEST_F(RecalcFixture, TheHousingLoanCreditKeepsToItsIncomeLimitAtEveryRecalculat
 TEST_F(RecalcFixture, ANegativeDeductionOrCreditCountsAsZero) {
     const struct {
         const char* what;
-        std::map<int, std::string> deductions, personal, breakdown, tax;
+        std::map<int, std::string> tax;
     } cases[] = {
-        {"nothing negative", {}, {}, {}, {}},
-        {"social insurance -100,000", {{17, "-100000"}}, {}, {}, {}},
-        {"a dependent of -38", {}, {{48, "-38"}}, {}, {}},
-        {"a spouse deduction of -380,000", {}, {{63, "-380000"}}, {}, {}},
-        {"line 28 -50,000 and line 33 -20,000", {}, {}, {}, {{17, "-50000"}, {22, "-20000"}}},
-        {"housing loan credit -1", {}, {}, {}, {{19, "-1"}}},
-        {"prepaid tax -10,000", {}, {}, {}, {{27, "-10000"}}},
-        {"withholding -30,000", {}, {}, {{1, "\"給　与\""}, {42, "-30000"}}, {}},
+        {"nothing negative", {}},
+        {"line 28 -50,000 and line 33 -20,000", {{17, "-50000"}, {22, "-20000"}}},
+        {"housing loan credit -1", {{19, "-1"}}},
+        {"prepaid tax -10,000", {{27, "-10000"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        write({111, "該当なし", {{12, "5000000"}}, c.deductions, c.personal, c.breakdown, c.tax});
+        write({111, "該当なし", {{12, "5000000"}}, {}, {}, {}, c.tax});
         ASSERT_EQ(run({"recalc", "111"}), 0);
         EXPECT_EQ(taxField(111, 14), 380'000); // line 25
         EXPECT_EQ(taxField(111, 15), 4'620'000);
@@ -485,6 +481,48 @@ TEST_F(RecalcFixture, ANegativeDeductionOrCreditCountsAsZero) {
         EXPECT_EQ(taxField(111, 28), 475'200); // line 40
         for (int n : {1, 3, 10, 12, 17, 19, 22, 25, 27})
             EXPECT_GE(taxField(111, n), 0) << "field " << n;
+    }
+}
+
+// A negative amount where the law has none, stored by an earlier version or typed, is refused by the screen
+// that holds it, naming the box: the taxpayer's recalculation stops and nothing of the return changes.
+TEST_F(RecalcFixture, ANegativeAmountWhereTheLawHasNoneIsRefusedNamingItsBox) {
+    const struct {
+        const char* what;
+        std::map<int, std::string> deductions, personal, breakdown;
+        int screen; // the file that names the refusal
+        const char* box;
+    } cases[] = {
+        {"social insurance -100,000",
+         {{17, "-100000"}},
+         {},
+         {},
+         2,
+         "「社会保険料の支払保険料（1行目）」に -100,000"},
+        {"mutual aid -1", {{23, "-1"}}, {}, {}, 2, "「小規模企業共済等掛金の支払掛金（3行目）」に -1"},
+        {"a dependent of -38", {}, {{48, "-38"}}, {}, 3, "「扶養控除（1人目）」に -38"},
+        {"a spouse deduction of -380,000", {}, {{63, "-380000"}}, {}, 3, "「配偶者控除」に -380,000"},
+        {"withholding -30,000",
+         {},
+         {},
+         {{1, "\"給　与\""}, {44, "-30000"}},
+         4,
+         "「源泉徴収税額（2行目）」に -30,000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write({111, "該当なし", {{12, "5000000"}}, c.deductions, c.personal, c.breakdown, {{15, "999000"}}});
+        const std::string taxBefore = root.readBytes("所得税/H16所得税/1115.txt");
+        const std::string refusingBefore =
+            root.readBytes("所得税/H16所得税/111" + std::to_string(c.screen) + ".txt");
+        std::string err;
+        EXPECT_EQ(run({"recalc", "111"}, nullptr, &err), 1);
+        EXPECT_NE(err.find("計算できません"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.box), std::string::npos) << err;
+        EXPECT_NE(err.find(store.path(*names::screenFile(111, c.screen, kYearCode))), std::string::npos)
+            << err;
+        EXPECT_EQ(root.readBytes("所得税/H16所得税/1115.txt"), taxBefore);
+        EXPECT_EQ(root.readBytes("所得税/H16所得税/111" + std::to_string(c.screen) + ".txt"), refusingBefore);
     }
 }
 

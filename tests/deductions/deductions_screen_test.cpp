@@ -5,6 +5,8 @@
 
 #include "screen_fixture.h"
 
+#include <filesystem>
+
 namespace kakutei {
 namespace {
 
@@ -21,6 +23,35 @@ struct DeductionsFixture : DataScreenFixture {
         writeScreenFile(1, lines, year);
     }
 };
+
+// A premium paid cannot be below 0, and it adds to the deduction as typed: 計算実行 refuses it, naming the
+// box, stores nothing and leaves what was typed where it was, to be put right.
+TEST_F(DeductionsFixture, ANegativePremiumPaidIsRefusedNamingItsBox) {
+    struct Case {
+        bool social; // else mutual aid
+        int row;
+        const char* named;
+    };
+    const Case cases[] = {
+        {true, 0, "「社会保険料の支払保険料（1行目）」に -100,000"},
+        {false, 2, "「小規模企業共済等掛金の支払掛金（3行目）」に -100,000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        screen.clear();
+        ui.calls.clear();
+        Field& typed = c.social ? screen.socialPremiums[c.row] : screen.mutualPremiums[c.row];
+        typed.text = "-100,000";
+        screen.socialPremiums[1].text = "50,000";
+        screen.calculate();
+        const auto warnings = ui.callsOf("warn");
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].title, "計算できません");
+        EXPECT_NE(warnings[0].body.find(c.named), std::string::npos) << warnings[0].body;
+        EXPECT_EQ(typed.text, "-100,000");
+        EXPECT_FALSE(std::filesystem::exists(fsPath(store.path(*names::screenFile(7, 2, kYearCode)))));
+    }
+}
 
 TEST_F(DeductionsFixture, LifeInsuranceBrackets) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
