@@ -297,9 +297,8 @@ std::int32_t elderlyOrWidowDeduction(std::string_view kind, double ownIncome, De
     return elderlyOrWidowDeduction(kind, how);
 }
 
-bool claimsElderly(std::string_view firstSlot, std::string_view secondSlot, const TaxpayerRecord& taxpayer) {
-    return firstSlot == "老年者" || agedElderly(taxpayer) ||
-           (firstSlot.empty() && secondSlot.empty() && taxpayer.condition == "老年者");
+bool claimsElderly(std::string_view firstSlot, const TaxpayerRecord& taxpayer) {
+    return firstSlot == "老年者" || countsAsElderly(taxpayer);
 }
 
 std::int32_t ownConditionDeduction(std::string_view firstSlot, bool elderly, double ownIncome,

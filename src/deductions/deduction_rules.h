@@ -49,12 +49,10 @@ std::int32_t elderlyOrWidowDeduction(std::string_view kind, Derivation* how = nu
 // the ordinary 寡婦控除.
 inline constexpr double kWidowIncomeLimit = 5'000'000;
 std::int32_t elderlyOrWidowDeduction(std::string_view kind, double ownIncome, Derivation* how);
-// Whether 老年者控除 is claimed whatever an earlier calculation stored: a 老年者 slot; a taxpayer 65 or more
-// by the registered birth date, beside any other condition; or a registered 老年者 with neither slot holding
-// a kind (never chosen, or emptied at an income above the limit, which may since have fallen). Every
-// calculation then judges it again against the limit; a kind the user chose instead of a registered 老年者
-// stands.
-bool claimsElderly(std::string_view firstSlot, std::string_view secondSlot, const TaxpayerRecord& taxpayer);
+// Whether 老年者控除 is claimed whatever an earlier calculation stored: a 老年者 slot, or a taxpayer who is
+// 老年者 by the registration (by age, beside any other condition, or registered as 老年者). Every calculation
+// then judges it again against the limit, so a registration changed to 老年者 takes effect at the next one.
+bool claimsElderly(std::string_view firstSlot, const TaxpayerRecord& taxpayer);
 // Line 17: the first slot's kind within its income limit, and 老年者控除 within its own beside a widow's
 // deduction when `elderly` (both are given: 所得税法80条, 81条).
 std::int32_t ownConditionDeduction(std::string_view firstSlot, bool elderly, double ownIncome,

@@ -120,10 +120,10 @@ void PersonalDeductionsScreen::applySelfSlots() {
         {34, {"障害者", pd::disabled}},
         {34, {"特別障害者", pd::speciallyDisabled}},
     };
-    // The elderly slot of a taxpayer old enough is worked out again below; left in, it would push the other
-    // condition out of its slot as a second choice does.
-    const bool aged = agedElderly();
-    if (aged && text(32) == "老年者" && !text(34).empty())
+    // The elderly slot of a taxpayer who is 老年者 by the registration is worked out again below; left in, it
+    // would push the other condition out of its slot as a second choice does.
+    const bool elderly = elderlyTaxpayer();
+    if (elderly && text(32) == "老年者" && !text(34).empty())
         text(32).clear();
     const auto run = [this](const SlotTest& test) {
         if (text(test.field) == test.row.condition) {
@@ -138,21 +138,21 @@ void PersonalDeductionsScreen::applySelfSlots() {
             selectCause(cause);
     for (const SlotTest& test : kStudentTests)
         run(test);
-    if (aged)
-        addElderlyByAge();
+    if (elderly)
+        addElderly();
 }
 
-bool PersonalDeductionsScreen::agedElderly() const {
+bool PersonalDeductionsScreen::elderlyTaxpayer() const {
     const auto code = personCode();
     if (!code)
         return false;
     const TaxpayerRead registered = readTaxpayerRecord(store(), *code);
-    return registered.readable() && kakutei::agedElderly(registered.record);
+    return registered.readable() && countsAsElderly(registered.record);
 }
 
-// 老年者控除 goes with age, beside whichever condition of his own the taxpayer has besides (所得税法80条):
+// 老年者控除 goes with the taxpayer's age, beside whichever condition of his own he has besides (所得税法80条):
 // a widow's deduction adds to it on line 17, a disability or student's deduction stays on line 18.
-void PersonalDeductionsScreen::addElderlyByAge() {
+void PersonalDeductionsScreen::addElderly() {
     const double income = readAmount(totalIncome.text);
     const bool widowed = text(32) == "寡婦" || text(32) == "特別寡婦";
     if (!widowed)
@@ -181,11 +181,11 @@ void PersonalDeductionsScreen::elderlyJudgement() {
         return;
     // Read wide: an income beyond 32 bits must not count as 0 and pass the limit.
     const double income = readAmount(totalIncome.text);
-    // Old enough by the birth date, the taxpayer keeps a student's or disability condition beside 老年者.
-    const bool aged = kakutei::agedElderly(registered.record);
-    const std::string besides = aged ? text(34) : std::string();
+    // A 老年者 (by age or registered so) keeps a student's or disability condition beside it.
+    const bool elderly = countsAsElderly(registered.record);
+    const std::string besides = elderly ? text(34) : std::string();
     std::size_t kept;
-    if ((registered.record.condition == "老年者" || aged) && income <= kIncomeLimit) {
+    if (elderly && income <= kIncomeLimit) {
         text(32) = "老年者";
         selectSelf(pd::elderly);
         selfOptions[pd::none].on = false;
@@ -208,7 +208,7 @@ void PersonalDeductionsScreen::judgeElderlySlot() {
     const TaxpayerRead registered = readTaxpayerRecord(store(), *personCode());
     // A widow's slot keeps its kind: an elderly widow's line 17 is worked out with it.
     if (text(32) == "寡婦" || text(32) == "特別寡婦" ||
-        !claimsElderly(text(32), text(34), registered.readable() ? registered.record : TaxpayerRecord{}))
+        !claimsElderly(text(32), registered.readable() ? registered.record : TaxpayerRecord{}))
         return;
     // Read wide: an income beyond 32 bits must not count as 0 and pass the limit. Above it the slot is left
     // empty, not 該当なし, so that the registration is judged again once the income is within it.

@@ -118,8 +118,8 @@ public:
 private:
     void applySelfRule(std::size_t option);
     void applySelfSlots();
-    bool agedElderly() const; // 65 or more by the registered birth date
-    void addElderlyByAge();
+    bool elderlyTaxpayer() const; // 老年者 by the registration: by age, or registered so
+    void addElderly();
     // Judges a slot that stands for 老年者 against the income limit again, as the button would.
     void judgeElderlySlot();
     bool readTotalIncome(std::string_view yearCode, Colour colour);

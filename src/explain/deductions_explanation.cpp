@@ -100,8 +100,7 @@ void explainPersonal(const ReturnFigures& figures, SectionWriter& section) {
         // The screen judges such a slot again at every calculation; the limit is then the reason for a 0.
         if (const auto age = elderlyAgeSentence(figures.taxpayer()))
             how.step(*age + "。本人の条件のほかに老年者控除を受けられます。");
-        ownConditionDeduction(slot, claimsElderly(slot, figures.text(kP, 34), figures.taxpayer()),
-                              shownTotalIncome(figures), &how);
+        ownConditionDeduction(slot, claimsElderly(slot, figures.taxpayer()), shownTotalIncome(figures), &how);
         section.derived(personalRef(57), "⑰⑱ 老年者・寡婦（寡夫）控除", n(57), how, Provenance::stale,
                         "保存された金額は本人の区分か 9 所得金額が変わる前のものです。今は次のとおりです:");
     }

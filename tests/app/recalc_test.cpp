@@ -197,10 +197,13 @@ TEST_F(RecalcFixture, TheElderlyDeductionKeepsToItsIncomeLimitAtEveryRecalculati
     writeRecordFields(store, 107, 1, 0, 20, {{12, "10000000"}});
     ASSERT_EQ(run({"recalc", "107"}), 0);
     EXPECT_EQ(taxField(107, 8), 500'000);
-    // A 該当なし the user chose stands.
+    // A registration changed to 老年者 after the slot was judged 該当なし: `explain` shows the stored 0 out
+    // of date, and the next calculation gives the deduction.
     write({107, "老年者", {{12, "10000000"}}, {}, {{32, "\"該当なし\""}}, {}, {}});
+    EXPECT_EQ(explained(107, {ExplainedScreen::personalDeductions, 57}).provenance, Provenance::stale);
     ASSERT_EQ(run({"recalc", "107"}), 0);
-    EXPECT_EQ(taxField(107, 8), 0);
+    EXPECT_EQ(taxField(107, 8), 500'000);
+    EXPECT_EQ(explained(107, {ExplainedScreen::personalDeductions, 57}).provenance, Provenance::computed);
 }
 
 // Age decides 老年者 where the registered birth date tells it: 65 or more at the end of 2004 (born on or
