@@ -16,19 +16,23 @@ std::int32_t WideResults::fit(std::int64_t value, std::string_view caption) {
 }
 
 std::int32_t WideResults::atLeastZero(std::int32_t value, std::string_view caption) {
-    if (value >= 0)
-        return value;
+    return atLeastZero(static_cast<double>(value), caption) ? value : 0;
+}
+
+bool WideResults::atLeastZero(double value, std::string_view caption) {
+    if (!(value < 0))
+        return true;
     if (failed_.empty()) {
         failed_ = caption;
         negative_ = value;
     }
-    return 0;
+    return false;
 }
 
 Message WideResults::message() const {
     if (negative_)
         return {"計算できません",
-                "「" + failed_ + "」に " + formatAmount(static_cast<double>(*negative_)) +
+                "「" + failed_ + "」に " + formatAmount(*negative_) +
                     " が入っています。この金額は 0 未満になりません。金額を確かめて下さい。\n"
                     "（何も保存していません。）"};
     return {"計算できません",

@@ -18,13 +18,15 @@ public:
     std::int32_t fit(std::int64_t value, std::string_view caption);
     // The value, when it is 0 or more; otherwise the calculation is refused naming `caption`.
     std::int32_t atLeastZero(std::int32_t value, std::string_view caption);
+    // The same for an amount as a screen shows it: false, and the calculation refused, when it is below 0.
+    bool atLeastZero(double value, std::string_view caption);
     bool ok() const { return failed_.empty(); }
     Message message() const;
     void report(UserInterface& ui) const;
 
 private:
     std::string failed_;
-    std::optional<std::int64_t> negative_; // the amount refused, when the refusal is of a negative one
+    std::optional<double> negative_; // the amount refused, when the refusal is of a negative one
 };
 
 } // namespace kakutei

@@ -1,6 +1,7 @@
 #include "tax/tax_computation_screen.h"
 
 #include "core/amount_text.h"
+#include "core/wide_result.h"
 #include "tax/tax_rules.h"
 
 #include <algorithm>
@@ -24,6 +25,20 @@ constexpr int kDeductionLines[] = {10, 11, 12, 13, 14, 15, 16, 17, 19, 21, 22, 2
 // Dividend rows of the breakdown's detail table are those whose kind is 配当.
 constexpr std::string_view kDividendKind = "配　当";
 constexpr std::size_t kDetailRows = 4;
+
+// The credits, reliefs and prepayment typed on this screen, which the law never has below 0.
+constexpr int kTypedNeverNegative[] = {28, 29, 30, 31, 33, 39};
+
+// "28 配当控除", "33 災害減免額・外国税額控除": how a message names a line.
+std::string lineCaption(int number) {
+    std::string caption = std::to_string(number);
+    for (const tc::Line& line : tc::kLines)
+        if (line.number == number)
+            for (std::string_view part : {line.caption, line.secondLine})
+                if (!part.empty())
+                    caption += (caption.find(' ') == std::string::npos ? " " : "・") + std::string(part);
+    return caption;
+}
 
 } // namespace
 
@@ -122,6 +137,15 @@ void TaxComputationScreen::calculate() {
     nenGO();
     if (!fileCode())
         return;
+    // A credit, a relief or a prepayment typed below 0 would raise the tax: refused here, naming its line,
+    // with what was typed left in place. (Lines carried from the other screens count a negative as 0.)
+    WideResults typed;
+    for (int number : kTypedNeverNegative)
+        typed.atLeastZero(read(number), lineCaption(number));
+    if (!typed.ok()) {
+        refuseCalculation(typed, kTaxRecord);
+        return;
+    }
     total();
     tax();
     amountDue();

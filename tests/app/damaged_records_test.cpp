@@ -130,7 +130,8 @@ TEST_F(DamagedRecords, NothingOfAReturnWithADamagedFileIsPrinted) {
         const Outcome roster = kakutei({"roster"});
         EXPECT_EQ(roster.status, 1);
         EXPECT_NE(roster.err.find(path(damage.file)), std::string::npos) << roster.err;
-        EXPECT_EQ(roster.out.find("34\t"), std::string::npos) << roster.out;
+        // A whole column of 34 (the time of 最終計算 may end in :34).
+        EXPECT_EQ(roster.out.find("\t34\t"), std::string::npos) << roster.out;
         for (const auto& [name, bytes] : whole)
             root.writeBytes("所得税/" + name, bytes);
     }

@@ -460,61 +460,48 @@ TEST_F(RecalcFixture, TheHousingLoanCreditKeepsToItsIncomeLimitAtEveryRecalculat
     }
 }
 
-// No deduction, credit, withholding or prepayment below 0 reaches the tax: each counts as 0. Business
-// income 5,000,000, basic 380,000: taxable 4,620,000 → 594,000, 定率減税 118,800 → 475,200 whatever the
-// negative figure.
-TEST_F(RecalcFixture, ANegativeDeductionOrCreditCountsAsZero) {
-    const struct {
-        const char* what;
-        std::map<int, std::string> tax;
-    } cases[] = {
-        {"nothing negative", {}},
-        {"line 28 -50,000 and line 33 -20,000", {{17, "-50000"}, {22, "-20000"}}},
-        {"housing loan credit -1", {{19, "-1"}}},
-        {"prepaid tax -10,000", {{27, "-10000"}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        write({111, "該当なし", {{12, "5000000"}}, {}, {}, {}, c.tax});
-        ASSERT_EQ(run({"recalc", "111"}), 0);
-        EXPECT_EQ(taxField(111, 14), 380'000); // line 25
-        EXPECT_EQ(taxField(111, 15), 4'620'000);
-        EXPECT_EQ(taxField(111, 21), 594'000); // line 32
-        EXPECT_EQ(taxField(111, 26), 475'200); // line 38
-        EXPECT_EQ(taxField(111, 28), 475'200); // line 40
-        for (int n : {1, 3, 10, 12, 17, 19, 22, 25, 27})
-            EXPECT_GE(taxField(111, n), 0) << "field " << n;
-    }
-}
-
 // A negative amount where the law has none, stored by an earlier version or typed, is refused by the screen
 // that holds it, naming the box: the taxpayer's recalculation stops and nothing of the return changes.
 TEST_F(RecalcFixture, ANegativeAmountWhereTheLawHasNoneIsRefusedNamingItsBox) {
     const struct {
         const char* what;
-        std::map<int, std::string> deductions, personal, breakdown;
+        std::map<int, std::string> deductions, personal, breakdown, tax;
         int screen; // the file that names the refusal
         const char* box;
     } cases[] = {
+        {"line 28 -50,000 and line 33 -20,000",
+         {},
+         {},
+         {},
+         {{17, "-50000"}, {22, "-20000"}},
+         5,
+         "「28 配当控除」に -50,000"},
+        {"line 33 -20,000", {}, {}, {}, {{22, "-20000"}}, 5, "「33 災害減免額・外国税額控除」に -20,000"},
+        {"housing loan credit -1", {}, {}, {}, {{19, "-1"}}, 5, "「30 住宅借入金等控除」に -1"},
+        {"prepaid tax -10,000", {}, {}, {}, {{27, "-10000"}}, 5, "「39 予定納税額」に -10,000"},
         {"social insurance -100,000",
          {{17, "-100000"}},
          {},
          {},
+         {},
          2,
          "「社会保険料の支払保険料（1行目）」に -100,000"},
-        {"mutual aid -1", {{23, "-1"}}, {}, {}, 2, "「小規模企業共済等掛金の支払掛金（3行目）」に -1"},
-        {"a dependent of -38", {}, {{48, "-38"}}, {}, 3, "「扶養控除（1人目）」に -38"},
-        {"a spouse deduction of -380,000", {}, {{63, "-380000"}}, {}, 3, "「配偶者控除」に -380,000"},
+        {"mutual aid -1", {{23, "-1"}}, {}, {}, {}, 2, "「小規模企業共済等掛金の支払掛金（3行目）」に -1"},
+        {"a dependent of -38", {}, {{48, "-38"}}, {}, {}, 3, "「扶養控除（1人目）」に -38"},
+        {"a spouse deduction of -380,000", {}, {{63, "-380000"}}, {}, {}, 3, "「配偶者控除」に -380,000"},
         {"withholding -30,000",
          {},
          {},
          {{1, "\"給　与\""}, {44, "-30000"}},
+         {},
          4,
          "「源泉徴収税額（2行目）」に -30,000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        write({111, "該当なし", {{12, "5000000"}}, c.deductions, c.personal, c.breakdown, {{15, "999000"}}});
+        std::map<int, std::string> tax = c.tax;
+        tax[15] = "999000";
+        write({111, "該当なし", {{12, "5000000"}}, c.deductions, c.personal, c.breakdown, tax});
         const std::string taxBefore = root.readBytes("所得税/H16所得税/1115.txt");
         const std::string refusingBefore =
             root.readBytes("所得税/H16所得税/111" + std::to_string(c.screen) + ".txt");

@@ -51,6 +51,36 @@ TEST_F(TaxFixture, TaxableIncomeAndTheFourBrackets) {
     }
 }
 
+// A deduction brought over below 0 (from a record an earlier version stored) counts as 0 and is shown so,
+// while a credit or prepayment typed below 0 here is refused, naming its line, and nothing is stored.
+TEST_F(TaxFixture, ANegativeDeductionCountsAsZeroAndANegativeCreditIsRefused) {
+    for (int line : {10, 12, 17, 21, 23}) {
+        SCOPED_TRACE(line);
+        screen.clear();
+        type(9, "5,000,000");
+        type(24, "380,000");
+        type(line, "-100,000");
+        screen.calculate();
+        EXPECT_EQ(field(14), "380000"); // line 25: the basic deduction alone
+        EXPECT_EQ(shown(25), "380,000");
+    }
+    const std::string stored = field(14);
+    for (const auto& [line, named] :
+         {std::pair{28, "「28 配当控除」に -1"}, {39, "「39 予定納税額」に -1"}}) {
+        SCOPED_TRACE(line);
+        ui.calls.clear();
+        screen.clear();
+        type(line, "-1");
+        type(12, "123,456");
+        screen.calculate();
+        const auto warnings = ui.callsOf("warn");
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].body.find(named), std::string::npos) << warnings[0].body;
+        EXPECT_EQ(shown(line), "-1");
+        EXPECT_EQ(field(14), stored);
+    }
+}
+
 TEST_F(TaxFixture, FixedRateReduction) {
     // Taxable income and a credit at line 29 set line 35.
     const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
