@@ -151,7 +151,7 @@ bool PersonalDeductionsScreen::elderlyTaxpayer() const {
 }
 
 // 老年者控除 goes with the taxpayer's age, beside whichever condition of his own he has besides (所得税法80条):
-// a widow's deduction adds to it on line 17, a disability or student's deduction stays on line 18.
+// a widow's deduction adds to it on line 17, a disability or student's deduction stays on line 19.
 void PersonalDeductionsScreen::addElderly() {
     const double income = readAmount(totalIncome.text);
     const bool widowed = text(32) == "寡婦" || text(32) == "特別寡婦";
