@@ -128,15 +128,10 @@ void Checker::checkRegistration() {
         warnRegistration(std::string(registration::kTaxOffice), "税務署名がありません。");
 
     const TaxpayerRecord& r = taxpayer_;
-    // The registration stores 1 for a box that does not read as a number, so 1.1.1 is an empty date.
-    const bool empty =
-        withoutSpaces(r.birthEra).empty() || (r.birthYear == 1 && r.birthMonth == 1 && r.birthDay == 1);
-    birth_ = eraDate(r.birthEra, r.birthYear, r.birthMonth, r.birthDay);
-    if (empty) {
-        birth_.reset();
+    birth_ = registeredBirthDate(r);
+    if (birthDateLeftEmpty(r)) {
         warnRegistration("生年月日", "生年月日（元号と年月日）がありません。");
-    } else if (!birth_ || *birth_ > kYearEnd) {
-        birth_.reset();
+    } else if (!birth_) {
         warnRegistration("生年月日", eraDateText(r.birthEra, r.birthYear, r.birthMonth, r.birthDay) +
                                          "という日はありません。");
     }

@@ -2,6 +2,7 @@
 
 #include "core/record_kinds.h"
 #include "core/store_error.h"
+#include "core/utf8.h"
 
 #include <variant>
 
@@ -89,10 +90,13 @@ std::optional<std::string> registrationProblem(const TaxpayerRead& read, PersonC
     return std::nullopt;
 }
 
+bool birthDateLeftEmpty(const TaxpayerRecord& record) {
+    return toHalfWidthAscii(record.birthEra).find_first_not_of(' ') == std::string::npos ||
+           (record.birthYear == 1 && record.birthMonth == 1 && record.birthDay == 1);
+}
+
 std::optional<CalendarDate> registeredBirthDate(const TaxpayerRecord& record) {
-    const bool empty = record.birthEra.find_first_not_of(" \t") == std::string::npos ||
-                       (record.birthYear == 1 && record.birthMonth == 1 && record.birthDay == 1);
-    if (empty)
+    if (birthDateLeftEmpty(record))
         return std::nullopt;
     const auto birth = eraDate(record.birthEra, record.birthYear, record.birthMonth, record.birthDay);
     if (!birth || *birth > CalendarDate{kTaxYear, 12, 31})
@@ -106,11 +110,12 @@ bool agedElderly(const TaxpayerRecord& record) {
 }
 
 std::optional<std::string> elderlyAgeSentence(const TaxpayerRecord& record) {
-    if (!agedElderly(record))
+    const auto birth = registeredBirthDate(record);
+    const int age = birth ? ageAtYearEnd(*birth, kTaxYear) : 0;
+    if (age < 65)
         return std::nullopt;
     return "生年月日 " + eraDateText(record.birthEra, record.birthYear, record.birthMonth, record.birthDay) +
-           " から平成16年12月31日の年齢は " +
-           std::to_string(ageAtYearEnd(*registeredBirthDate(record), kTaxYear)) + " 歳（65歳以上）";
+           " から平成16年12月31日の年齢は " + std::to_string(age) + " 歳（65歳以上）";
 }
 
 bool countsAsElderly(const TaxpayerRecord& record) {

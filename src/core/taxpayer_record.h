@@ -69,8 +69,11 @@ std::optional<std::string> registrationProblem(const TaxpayerRead& read, PersonC
 
 // The return's year, 平成16年: ages are taken at the end of its last day.
 inline constexpr int kTaxYear = 2004;
-// The registered birth date as a real day within the tax year; nothing when it is left empty (the
-// registration keeps 1.1.1 for boxes that did not read as numbers) or names no such day.
+// Whether the birth date was left empty: no era, or 1.1.1, which the registration stores for boxes that did
+// not read as numbers.
+bool birthDateLeftEmpty(const TaxpayerRecord& record);
+// The registered birth date as a real day within the tax year; nothing when it is left empty or names no
+// such day.
 std::optional<CalendarDate> registeredBirthDate(const TaxpayerRecord& record);
 // 65 or more at the end of the tax year by the registered birth date, whatever single condition was
 // registered beside it (a 障害者 of 70 is 老年者 as well).

@@ -301,10 +301,13 @@ bool claimsElderly(std::string_view firstSlot, const TaxpayerRecord& taxpayer) {
     return firstSlot == "老年者" || countsAsElderly(taxpayer);
 }
 
+bool isWidowKind(std::string_view firstSlot) {
+    return firstSlot == "寡婦" || firstSlot == "寡夫" || firstSlot == "特別寡婦";
+}
+
 std::int32_t ownConditionDeduction(std::string_view firstSlot, bool elderly, double ownIncome,
                                    Derivation* how) {
-    const bool widowed = firstSlot == "寡婦" || firstSlot == "寡夫" || firstSlot == "特別寡婦";
-    if (!elderly || !widowed)
+    if (!elderly || !isWidowKind(firstSlot))
         return elderlyOrWidowDeduction(elderly ? "老年者" : firstSlot, ownIncome, how);
     Derivation elderlyPart = how ? how->part(0) : Derivation();
     Derivation widowPart = how ? how->part(0) : Derivation();

@@ -53,6 +53,8 @@ std::int32_t elderlyOrWidowDeduction(std::string_view kind, double ownIncome, De
 // 老年者 by the registration (by age, beside any other condition, or registered as 老年者). Every calculation
 // then judges it again against the limit, so a registration changed to 老年者 takes effect at the next one.
 bool claimsElderly(std::string_view firstSlot, const TaxpayerRecord& taxpayer);
+// Whether the first slot holds a widow's kind ("寡婦", "寡夫", "特別寡婦"), which 老年者控除 goes beside.
+bool isWidowKind(std::string_view firstSlot);
 // Line 17: the first slot's kind within its income limit, and 老年者控除 within its own beside a widow's
 // deduction when `elderly` (both are given: 所得税法80条, 81条).
 std::int32_t ownConditionDeduction(std::string_view firstSlot, bool elderly, double ownIncome,

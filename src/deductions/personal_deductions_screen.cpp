@@ -150,11 +150,12 @@ bool PersonalDeductionsScreen::elderlyTaxpayer() const {
     return registered.readable() && countsAsElderly(registered.record);
 }
 
-// 老年者控除 goes with the taxpayer's age, beside whichever condition of his own he has besides (所得税法80条):
-// a widow's deduction adds to it on line 17, a disability or student's deduction stays on line 19.
+// 老年者控除 goes with the taxpayer's age, beside whichever condition of his own he has besides
+// (所得税法80条): a widow's deduction adds to it on line 17, a disability or student's deduction stays on
+// line 19.
 void PersonalDeductionsScreen::addElderly() {
     const double income = readAmount(totalIncome.text);
-    const bool widowed = text(32) == "寡婦" || text(32) == "特別寡婦";
+    const bool widowed = isWidowKind(text(32));
     if (!widowed)
         text(32) = income <= kIncomeLimit ? "老年者" : "";
     amount(57) = ownConditionDeduction(widowed ? text(32) : "", true, income, nullptr);
@@ -207,7 +208,7 @@ void PersonalDeductionsScreen::elderlyJudgement() {
 void PersonalDeductionsScreen::judgeElderlySlot() {
     const TaxpayerRead registered = readTaxpayerRecord(store(), *personCode());
     // A widow's slot keeps its kind: an elderly widow's line 17 is worked out with it.
-    if (text(32) == "寡婦" || text(32) == "特別寡婦" ||
+    if (isWidowKind(text(32)) ||
         !claimsElderly(text(32), registered.readable() ? registered.record : TaxpayerRecord{}))
         return;
     // Read wide: an income beyond 32 bits must not count as 0 and pass the limit. Above it the slot is left
