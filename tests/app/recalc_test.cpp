@@ -307,10 +307,20 @@ TEST_F(RecalcFixture, ExplainTellsTheAgeThatMakesATaxpayerElderly) {
 // when that record now gives another figure (never "typed"), the reason when the credit was refused, and
 // typed only where the housing screen was never used.
 TEST_F(RecalcFixture, TheHousingLineIsExplainedFromTheHousingRecordEvenWhenItNoLongerAgrees) {
+    const auto explainedLine30 = [this](const char* income, double line30) {
+        write({109,
+               "該当なし",
+               {{12, income}, {20, income}},
+               {},
+               {},
+               {},
+               {{19, std::to_string(static_cast<long long>(line30))}}});
+        return explained(109, LineRef{ExplainedScreen::taxComputation, 30});
+    };
     struct Case {
         const char* what;
         const char* income;                              // line 9
-        const char *moveInYear, *balance, *storedCredit; // housing record; none without a balance
+        const char *moveInYear, *balance, *storedCredit; // the housing record
         double line30;                                   // as the tax record holds it
         Provenance provenance;
         const char* told; // how the housing record gives its figure now
@@ -326,27 +336,22 @@ TEST_F(RecalcFixture, TheHousingLineIsExplainedFromTheHousingRecordEvenWhenItNoL
          "平成15年分で終わっています。平成16年分の住宅借入金等特別控除はありません。 → 0"},
         {"refused by the income", "30000001", "15", "12345678", "0", 0, Provenance::computed,
          "を超えるため、住宅借入金等特別控除はありません。 → 0"},
-        {"no housing screen", "5000000", nullptr, nullptr, nullptr, 50'000, Provenance::typed,
-         "入力された金額です"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        write({109,
-               "該当なし",
-               {{12, c.income}, {20, c.income}},
-               {},
-               {},
-               {},
-               {{19, std::to_string(static_cast<long long>(c.line30))}}});
-        std::filesystem::remove(fsPath(store.path(*names::screenFile(109, 6, kYearCode))));
-        if (c.balance)
-            writeRecordFields(store, 109, 6, 0, 8,
-                              {{1, c.moveInYear}, {2, "4"}, {3, "1"}, {4, c.balance}, {8, c.storedCredit}});
-        const ExplainedLine line = explained(109, LineRef{ExplainedScreen::taxComputation, 30});
+        writeRecordFields(store, 109, 6, 0, 8,
+                          {{1, c.moveInYear}, {2, "4"}, {3, "1"}, {4, c.balance}, {8, c.storedCredit}});
+        const ExplainedLine line = explainedLine30(c.income, c.line30);
         EXPECT_EQ(line.figure, c.line30);
         EXPECT_EQ(line.provenance, c.provenance);
         EXPECT_NE(joined(line.steps).find(c.told), std::string::npos) << joined(line.steps);
     }
+    // Without the housing screen's record the line is what was typed.
+    ASSERT_TRUE(std::filesystem::remove(fsPath(store.path(*names::recordFile(109, 6, kYearCode)))));
+    const ExplainedLine typed = explainedLine30("5000000", 50'000);
+    EXPECT_EQ(typed.figure, 50'000);
+    EXPECT_EQ(typed.provenance, Provenance::typed);
+    EXPECT_NE(joined(typed.steps).find("入力された金額です"), std::string::npos) << joined(typed.steps);
 }
 
 // Line 37 as `explain` tells it: the sum of the breakdown's withholding rows, out of date once a row
