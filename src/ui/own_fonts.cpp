@@ -47,7 +47,10 @@ QStringList ownFontFamilies() {
 void usePrintingFaces() {
     ownFontFamilies();
     QFont::insertSubstitution("MS 明朝", "IPAMincho");
-    QFont::insertSubstitution("HG白洲行草書体", "AoyagiKouzanFontT");
+    // Without the brush face (a copy of the program without its font folder) the accountant's lines print in
+    // mincho rather than in the system's gothic: that one draws 士 and the radical ⼠ with one glyph, and a
+    // PDF then says the radical, so the accountant's name is found by no search.
+    QFont::insertSubstitutions("HG白洲行草書体", {"AoyagiKouzanFontT", "IPAMincho"});
 }
 
 } // namespace kakutei

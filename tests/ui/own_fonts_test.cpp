@@ -12,6 +12,7 @@
 #include "temp_root.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QString>
 
@@ -50,35 +51,40 @@ bool hasRadical(const std::string& utf8) {
 // The accountant's name, printed in the brush face, reads back from the PDF as it was typed. Every
 // ideograph of the second name but 輔 has a radical twin.
 TEST(OwnFonts, TheAccountantsNameReadsBackFromThePdfAsTyped) {
-    for (const char* name : {"税理士花子", "長谷川大輔"}) {
-        SCOPED_TRACE(name);
-        const testing::TempRoot root;
-        const testing::TempRoot outputs; // never inside the data folder
-        const DataStore store(root.path());
-        ASSERT_FALSE(store.ensureFolders(kYearCode));
-        TaxpayerRecord record;
-        record.personCode = 7;
-        record.name = "山田太郎";
-        testing::registerWhole(record);
-        taxpayerRecordWriter(record).writeTo(store.path(names::taxpayerFile(7)));
-        root.writeBytes("所得税/税理士名.txt",
-                        testing::sjis("\"" + std::string(name) + "\"\r\n\"\"\r\n\"0312345678\"\r\n"));
-        const std::string pdf = outputs.path() + "/page2.pdf";
-        const char* argv[] = {"kakutei", "--root", root.path().c_str(), "print", "7", "--page",
-                              "2",       "--pdf",  pdf.c_str()};
-        std::ostringstream out, err;
-        EXPECT_EQ(runPrintCommand(parseCommandLine(static_cast<int>(std::size(argv)), argv), *qtPrintOutput(),
-                                  out, err),
-                  0)
-            << err.str();
+    // Last, as a copy of the program without its font folder prints it.
+    for (const bool withBrushFace : {true, false}) {
+        if (!withBrushFace)
+            QFontDatabase::removeAllApplicationFonts();
+        for (const char* name : {"税理士花子", "長谷川大輔"}) {
+            SCOPED_TRACE(std::string(name) + (withBrushFace ? "" : " without the brush face"));
+            const testing::TempRoot root;
+            const testing::TempRoot outputs; // never inside the data folder
+            const DataStore store(root.path());
+            ASSERT_FALSE(store.ensureFolders(kYearCode));
+            TaxpayerRecord record;
+            record.personCode = 7;
+            record.name = "山田太郎";
+            testing::registerWhole(record);
+            taxpayerRecordWriter(record).writeTo(store.path(names::taxpayerFile(7)));
+            root.writeBytes("所得税/税理士名.txt",
+                            testing::sjis("\"" + std::string(name) + "\"\r\n\"\"\r\n\"0312345678\"\r\n"));
+            const std::string pdf = outputs.path() + "/page2.pdf";
+            const char* argv[] = {"kakutei", "--root", root.path().c_str(), "print", "7", "--page",
+                                  "2",       "--pdf",  pdf.c_str()};
+            std::ostringstream out, err;
+            EXPECT_EQ(runPrintCommand(parseCommandLine(static_cast<int>(std::size(argv)), argv),
+                                      *qtPrintOutput(), out, err),
+                      0)
+                << err.str();
 
-        const auto words = testing::pdfWords(pdf, 1);
-        EXPECT_TRUE(testing::hasWord(words, name));
-        std::vector<std::string> withRadicals;
-        for (const testing::Word& word : words)
-            if (hasRadical(word.text))
-                withRadicals.push_back(word.text);
-        EXPECT_THAT(withRadicals, ::testing::IsEmpty());
+            const auto words = testing::pdfWords(pdf, 1);
+            EXPECT_TRUE(testing::hasWord(words, name));
+            std::vector<std::string> withRadicals;
+            for (const testing::Word& word : words)
+                if (hasRadical(word.text))
+                    withRadicals.push_back(word.text);
+            EXPECT_THAT(withRadicals, ::testing::IsEmpty());
+        }
     }
 }
 
