@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace kakutei {
 
@@ -101,6 +102,8 @@ QWidget* PrintingWindow::buildPages() {
     status_ = makeLabel("");
     status_->setObjectName("status");
     status_->setStyleSheet("color: red; font-weight: bold;");
+    // A preset's name breaks into lines here rather than widening the column and squeezing the preview.
+    status_->setWordWrap(true);
     grid->addWidget(status_, 0, 2);
     grid->addWidget(printButton(pr::kPage1Resident, &PrintingScreen::printPage1Resident), 1, 0);
     grid->addWidget(printButton(pr::kPage2, &PrintingScreen::printPage2), 2, 0);
@@ -197,6 +200,11 @@ void PrintingWindow::renderPreview() {
     QPixmap pixmap = QPixmap::fromImage(surface.image());
     pixmap.setDevicePixelRatio(ratio);
     preview_->setPixmap(pixmap);
+    // Never smaller than its page: a label squeezed by the columns beside it cuts the page's right edge off,
+    // and with it the units digit of every right-hand row.
+    const int frame = 2 * preview_->frameWidth();
+    const QSizeF page = pixmap.deviceIndependentSize();
+    preview_->setMinimumSize(qCeil(page.width()) + frame, qCeil(page.height()) + frame);
 }
 
 void PrintingWindow::saveWorkSheet() {

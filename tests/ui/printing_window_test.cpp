@@ -5,6 +5,7 @@
 #include "print/printing_screen.h"
 #include "ui/printing_window.h"
 #include "ui/qt_print_surface.h"
+#include "ui/screen_fit.h"
 
 #include "file_dialog_answers.h"
 #include "file_tree.h"
@@ -12,6 +13,8 @@
 #include "pdf_words.h"
 #include "window_fixture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -20,10 +23,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 
 namespace kakutei {
 namespace {
@@ -93,6 +98,98 @@ struct PrintingWindowFixture : testing::WindowFixture {
 
 using testing::answerFolderDialog;
 using testing::answerSaveDialog;
+
+// The preview's page is whole on the screen: the label holds the page at its full size inside its frame, no
+// box around it cuts it off, and the part of the window on the screen shows all of it (scrolled to it where
+// the screen is smaller than the window).
+::testing::AssertionResult wholePageShown(QLabel* preview) {
+    const QSizeF page = preview->pixmap().deviceIndependentSize();
+    const QRect contents = preview->contentsRect();
+    if (page.isEmpty() || !preview->isVisible())
+        return ::testing::AssertionFailure() << "no page shown";
+    if (contents.width() < page.width() || contents.height() < page.height())
+        return ::testing::AssertionFailure()
+               << "a page of " << page.width() << " x " << page.height() << " in a label of "
+               << contents.width() << " x " << contents.height();
+    auto* scroll = preview->window()->findChild<QScrollArea*>();
+    for (QWidget* inner = preview; inner != scroll->widget(); inner = inner->parentWidget())
+        if (!inner->parentWidget()->rect().contains(inner->geometry()))
+            return ::testing::AssertionFailure() << inner->metaObject()->className() << " sticks out of "
+                                                 << inner->parentWidget()->metaObject()->className();
+    scrollIntoView(scroll, preview);
+    const QRect shown(preview->mapTo(scroll->viewport(), QPoint(0, 0)), preview->size());
+    if (!scroll->viewport()->rect().contains(shown))
+        return ::testing::AssertionFailure()
+               << "the window shows " << scroll->viewport()->width() << " x " << scroll->viewport()->height()
+               << " of the page, the label is at " << shown.x() << "," << shown.y();
+    return ::testing::AssertionSuccess();
+}
+
+// Whatever the buttons beside it come to say (a preset's name beside the page-1 buttons, where a page went
+// under them), the preview keeps the whole page in view, the units digit of the right-hand column included.
+TEST_F(PrintingWindowFixture, PreviewShowsTheWholePageAfterEveryButton) {
+    namespace pr = printing;
+    openSample();
+    auto printers = std::make_unique<OfficePrinters>();
+    OfficePrinters& office = *printers;
+    auto surface =
+        QtPrintSurface::toPrinter(std::move(printers), OutputGate(store), qt(outputs.path() + "/fallback"));
+    printingWindow().usePrinter(surface.get());
+    const std::string folder = outputs.path() + "/pdfs";
+    std::filesystem::create_directory(folder);
+    QString suggested;
+    const struct {
+        std::string_view caption;
+        int n = 0; // of the buttons with that caption: "ｍｍ移動する" twice, the squares
+        std::function<void()> dialog = {}; // answers the dialog the button opens
+        QStringList boxes = {};            // the message boxes it shows
+    } presses[] = {
+        {pr::kPage1},
+        {pr::kPage1Twice},
+        {pr::kPage1Resident},
+        {pr::kPage2},
+        {pr::kPage2ThreeTimes},
+        {pr::kPage1Office},
+        {"", 0}, // beside it: twice
+        {pr::kPage1ResidentOffice},
+        {pr::kPage2Office},
+        {"", 1}, // beside it: three times
+        {pr::kCopy1},
+        {pr::kCopy2},
+        {pr::kPresets[0]},
+        {pr::kPresets[1]},
+        {pr::kPresets[2]},
+        {"第二表"},
+        {"第一表"},
+        {pr::kMove, 0},
+        {pr::kMove, 1},
+        {pr::kClearOffsets},
+        {pr::kStore},
+        {pr::kLoad},
+        {"計算明細書", 0, [&suggested] { answerSaveDialog(&suggested, {}, true); }},
+        {"PDF に保存", 0, [&folder] { answerFolderDialog(qt(folder)); }},
+        {pr::kPage1, 0, {}, {qt("PDF に保存しました")}},
+        {"PDF に保存"}, // back to paper, as the next test's window starts
+    };
+    auto* preview = child<QLabel>(ScreenId::printing, "preview");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(wholePageShown(preview));
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.caption.empty() ? "square " + std::to_string(press.n)
+                                           : std::string(press.caption));
+        auto* button = captioned<QAbstractButton>(ScreenId::printing, press.caption, press.n);
+        ASSERT_NE(button, nullptr);
+        if (press.dialog)
+            press.dialog();
+        testing::MessageBoxAnswerer answerer({QMessageBox::Ok});
+        QTest::mouseClick(button, Qt::LeftButton);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(answerer.titles, press.boxes);
+        EXPECT_TRUE(wholePageShown(preview));
+    }
+    EXPECT_EQ(office.used.size(), 18); // every page of the print buttons, on the pretended printer
+}
 
 TEST_F(PrintingWindowFixture, WorkSheetIsSavedWhereTheUserSaysWithAMessageEitherWay) {
     const TaxpayerRecord record = openSample();
