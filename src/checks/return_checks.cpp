@@ -3,17 +3,22 @@
 #include "core/amount_text.h"
 #include "core/era_date.h"
 #include "core/record.h"
+#include "core/record_kinds.h"
 #include "core/store_error.h"
 #include "core/taxpayer_record.h"
 #include "core/utf8.h"
 #include "deductions/deductions_screen.h"
 #include "deductions/personal_deductions_screen.h"
+#include "income/income_breakdown_screen.h"
 #include "income/income_rules.h"
 #include "income/income_screen.h"
+#include "print/page_layouts.h"
 #include "registry/registration_screen.h"
 #include "tax/tax_computation_screen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace kakutei {
@@ -49,9 +54,104 @@ std::string withoutSpaces(std::string_view name) {
     return plain;
 }
 
+// The window where a printed text is typed and the caption it has there.
+struct EntryPlace {
+    std::string_view screen;
+    std::string line;
+};
+
+// "扶養家族の明細 2行目 続柄": a table's heading, the row and the column's heading.
+std::string tableCell(std::string_view table, int row, std::string_view column) {
+    return std::string(table) + " " + std::to_string(row) + "行目 " + std::string(column);
+}
+
+EntryPlace registrationPlace(int field) {
+    // As the registration window labels its boxes.
+    static const std::pair<int, std::string_view> kLabels[] = {
+        {2, "氏　　名"},
+        {4, "フリガナ"},
+        {5, "住　　所"},
+        {6, "住　　所（２行目）"},
+        {7, "１月１日の住所"},
+        {12, "世帯主の氏名"},
+        {13, "続柄"},
+        {14, "職　　業"},
+        {15, "屋号"},
+        {16, "電話番号"},
+        {17, registration::kTaxOffice},
+        {19, "支店"},
+        {20, "銀行"},
+    };
+    const auto* label = std::find_if(std::begin(kLabels), std::end(kLabels),
+                                     [&](const auto& entry) { return entry.first == field; });
+    return {registration::kCaption, label != std::end(kLabels) ? std::string(label->second) : std::string()};
+}
+
+EntryPlace deductionsPlace(int field) {
+    static const std::string_view kSingles[] = {"損害の原因", "損害年月日", "損害を受けた資産の種類など"};
+    std::string line;
+    if (field <= 3)
+        line = kSingles[field - 1];
+    else if (field <= 7)
+        line = "社会保険の種類 " + std::to_string(field - 4) + "行目";
+    else if (field <= 10)
+        line = "掛金の種類 " + std::to_string(field - 7) + "行目";
+    else
+        line = field == 11 ? "寄付先の所在地" : "寄付先の名称";
+    return {deductions1::kCaption, line};
+}
+
+EntryPlace personalPlace(int field) {
+    static const std::string_view kDependentColumns[] = {"氏名", "続柄", "生年月日"};
+    static const std::string_view kEmployeeColumns[] = {"氏名", "生年月日", "続柄", "従事月数",
+                                                        "程度仕事の内容"};
+    std::string line;
+    if (field == 1)
+        line = "⑳障害者控除";
+    else if (field <= 3)
+        line = field == 2 ? "配偶者の氏名" : "配偶者の生年月日";
+    else if (field <= 15)
+        line = tableCell("扶養家族の明細", (field - 1) / 3, kDependentColumns[(field - 4) % 3]);
+    else if (field <= 30)
+        line = tableCell("専従者に関する事項", (field - 16) / 5 + 1, kEmployeeColumns[(field - 16) % 5]);
+    else
+        line = field == 31 ? "特例適用条文等" : "学  校  名";
+    return {personal_deductions::kCaption, line};
+}
+
+EntryPlace breakdownPlace(int field) {
+    namespace ib = income_breakdown;
+    const bool withholding = field <= 3 * ib::kWithholdingRows;
+    const int index = withholding ? field - 1 : field - 1 - 3 * ib::kWithholdingRows;
+    const std::string_view table = withholding ? ib::kWithholdingHeading : ib::kDetailHeading;
+    const std::size_t columnIndex = index % 3 == 0 ? 0 : 1;
+    std::string column(withholding ? ib::kWithholdingColumns[columnIndex] : ib::kDetailColumns[columnIndex]);
+    if (index % 3 == 2)
+        column += "（２行目）";
+    return {ib::kCaption, tableCell(table, index / 3 + 1, column)};
+}
+
+EntryPlace entryPlace(PrintedField printed) {
+    switch (printed.record) {
+    case TextRecord::taxpayer:
+        return registrationPlace(printed.field);
+    case TextRecord::taxAccountant:
+        // The main menu's panel, whose buttons caption its boxes.
+        return {"税理士名の登録", printed.field == 1 ? "税理士名" : "電話番号"};
+    case TextRecord::deductions:
+        return deductionsPlace(printed.field);
+    case TextRecord::personal:
+        return personalPlace(printed.field);
+    case TextRecord::breakdown:
+        break;
+    }
+    return breakdownPlace(printed.field);
+}
+
 class Checker {
 public:
-    explicit Checker(const StoredReturn& stored) : stored_(stored) {}
+    Checker(const StoredReturn& stored, const std::array<std::string, 3>& taxAccountant)
+        : stored_(stored), taxAccountant_(taxAccountant) {}
 
     ReturnChecks run();
 
@@ -74,10 +174,12 @@ private:
     void checkSelfDeduction();
     void checkSpouse();
     void checkDependents();
+    void checkPrintedTexts();
     // The family employee rows that are paid, by their names without spaces.
     std::vector<std::pair<int, std::string>> paidEmployees() const;
 
     const StoredReturn& stored_;
+    const std::array<std::string, 3>& taxAccountant_;
     ReturnChecks result_;
     TaxpayerRecord taxpayer_;
     std::optional<CalendarDate> birth_;      // the taxpayer's, when registered as a real day
@@ -120,6 +222,7 @@ ReturnChecks Checker::run() {
         checkSpouse();
         checkDependents();
     }
+    checkPrintedTexts();
     return std::move(result_);
 }
 
@@ -359,14 +462,48 @@ void Checker::checkDependents() {
     }
 }
 
+// A text that would need to be condensed below kNarrowestScale runs out of its box even so: named once,
+// with the pages it runs out on.
+void Checker::checkPrintedTexts() {
+    struct Overlong {
+        PrintedField field;
+        bool onPage1 = false, onPage2 = false;
+    };
+    std::vector<Overlong> overlong;
+    for (const FittedText& fitted : fitPrintedTexts(printDataOf(stored_, taxAccountant_))) {
+        if (!fitted.fit.tooLong)
+            continue;
+        auto found = std::find_if(overlong.begin(), overlong.end(),
+                                  [&](const Overlong& o) { return o.field == fitted.field; });
+        if (found == overlong.end())
+            found = overlong.insert(overlong.end(), {fitted.field});
+        (fitted.page == FormImage::page1 ? found->onPage1 : found->onPage2) = true;
+    }
+    const std::string narrowest = std::to_string(std::lround(kNarrowestScale * 100)) + "％";
+    for (const Overlong& o : overlong) {
+        const std::string pages = o.onPage1 && o.onPage2 ? "第一表と第二表" : o.onPage1 ? "第一表" : "第二表";
+        EntryPlace place = entryPlace(o.field);
+        warn(place.screen, std::move(place.line),
+             "長すぎて" + pages + "の枠に収まりません。文字の幅を" + narrowest +
+                 "まで詰めても枠からはみ出すため、短くして下さい。");
+    }
+}
+
 } // namespace
 
-ReturnChecks checkReturn(const StoredReturn& stored) {
-    return Checker(stored).run();
+ReturnChecks checkReturn(const StoredReturn& stored, const std::array<std::string, 3>& taxAccountant) {
+    return Checker(stored, taxAccountant).run();
 }
 
 ReturnChecks checkReturn(const DataStore& store, PersonCode code, std::string_view yearCode) {
-    return checkReturn(readStoredReturn(store, code, yearCode));
+    std::array<std::string, 3> taxAccountant;
+    // One that cannot be read is the printing screen's to name: it prints nothing while it is so.
+    const StoredRecord accountant =
+        readRecordFile(store.path(names::taxAccountantFile), taxAccountantSchema());
+    if (accountant.readable())
+        for (std::size_t i = 0; i < taxAccountant.size() && i < accountant.values.texts.size(); ++i)
+            taxAccountant[i] = accountant.values.texts[i];
+    return checkReturn(readStoredReturn(store, code, yearCode), taxAccountant);
 }
 
 std::string warningLine(const ReturnWarning& warning) {

@@ -8,6 +8,7 @@
 #include "core/stored_record.h"
 #include "core/stored_return.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +35,12 @@ struct ReturnChecks {
 };
 
 // Checks the return of `code` in the year folder of `yearCode` against the Heisei 16 law (ages at
-// 31 December 2004).
+// 31 December 2004), and every text it prints against the box the form has for it, the tax accountant's lines
+// among them.
 ReturnChecks checkReturn(const DataStore& store, PersonCode code, std::string_view yearCode = kYearCode);
-// The same over a return already read.
-ReturnChecks checkReturn(const StoredReturn& stored);
+// The same over a return already read, with the accountant's three lines (name, address, telephone) where
+// they are at hand.
+ReturnChecks checkReturn(const StoredReturn& stored, const std::array<std::string, 3>& taxAccountant = {});
 
 // "個人の登録 — 税務署名: 税務署名がありません。"
 std::string warningLine(const ReturnWarning& warning);

@@ -12,6 +12,9 @@ namespace kakutei {
 inline constexpr double kPage1ImageWidthMm = 209;
 inline constexpr double kPage2ImageWidthMm = 210;
 inline constexpr double kImageHeightMm = 296;
+// The sheet a copy is printed on.
+inline constexpr double kA4WidthMm = 210;
+inline constexpr double kA4HeightMm = 297;
 
 struct SheetRect {
     double x, y, w, h;

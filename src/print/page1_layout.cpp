@@ -1,6 +1,7 @@
 #include "print/page_layouts.h"
 
 #include "core/utf8.h"
+#include "print/fitted_text.h"
 #include "print/page_geometry.h"
 
 #include <cmath>
@@ -13,12 +14,26 @@ namespace {
 using namespace page1;
 
 struct Placement {
+    PrintSurface& surface;
     const PageOptions& options;
     // Where an entry lands: on the form with the offsets, on the copy with its group's shift.
     std::pair<double, double> at(double x, double y, int copyRight, int copyDown) const {
         if (options.copy)
             return {x + copyRight, y + copyDown};
         return {x + options.offsets.right, y + options.offsets.down};
+    }
+    // A field of the taxpayer's, fitted to its box.
+    void field(int number, double x, double y, int copyRight, int copyDown, std::string_view value) const {
+        const auto [printX, printY] = at(x, y, copyRight, copyDown);
+        drawFitted(surface, options,
+                   {FormImage::page1,
+                    {TextRecord::taxpayer, number},
+                    printX,
+                    printY,
+                    x + copyRight,
+                    y + copyDown,
+                    11},
+                   value);
     }
 };
 
@@ -62,7 +77,7 @@ void drawText(PrintSurface& surface, std::pair<double, double> at, std::string_v
 }
 
 void drawParticulars(PrintSurface& surface, const PrintData& data, const PageOptions& options) {
-    const Placement place{options};
+    const Placement place{surface, options};
     const TaxpayerRecord& t = data.taxpayer;
     const bool ordinaryPaper = options.paperMarker != kOfficeFormMarker;
     const bool withBank = options.pageMarker != kResidentTaxMarker;
@@ -71,16 +86,16 @@ void drawParticulars(PrintSurface& surface, const PrintData& data, const PageOpt
         drawText(surface, place.at(76, 10, 3, 8), characterAt(data.yearCode, 2));
         drawText(surface, place.at(122, 9, 3, 8), "確  定");
     }
-    drawText(surface, place.at(17, 6, 4, 7), t.taxOffice);
-    drawText(surface, place.at(31, 27, 4, 7), t.address1);
-    drawText(surface, place.at(31, 36, 4, 7), t.address2);
-    drawText(surface, place.at(31, 45, 4, 7), t.addressJanuary);
-    drawText(surface, place.at(113, 27, 2, 7), t.name);
-    drawText(surface, place.at(113, 36, 2, 7), t.occupation);
-    drawText(surface, place.at(136, 36, 2, 7), firstCharacters(t.tradeName, 5));
-    drawText(surface, place.at(160, 36, 2, 7), t.householdHead);
-    drawText(surface, place.at(182, 36, 2, 7), t.relationship);
-    drawText(surface, place.at(160, 45, 2, 7), t.telephone);
+    place.field(17, 17, 6, 4, 7, t.taxOffice);
+    place.field(5, 31, 27, 4, 7, t.address1);
+    place.field(6, 31, 36, 4, 7, t.address2);
+    place.field(7, 31, 45, 4, 7, t.addressJanuary);
+    place.field(2, 113, 27, 2, 7, t.name);
+    place.field(14, 113, 36, 2, 7, t.occupation);
+    place.field(15, 136, 36, 2, 7, firstCharacters(t.tradeName, 5));
+    place.field(12, 160, 36, 2, 7, t.householdHead);
+    place.field(13, 182, 36, 2, 7, t.relationship);
+    place.field(16, 160, 45, 2, 7, t.telephone);
     const auto postal1 = place.at(33, 18, 4, 7);
     drawSpaced(surface, t.postalCode1, postal1.first, 5, postal1.second, 3);
     const auto postal2 = place.at(50, 18, 4, 7);
@@ -112,8 +127,8 @@ void drawParticulars(PrintSurface& surface, const PrintData& data, const PageOpt
         drawText(surface, place.at(x + 5, 45, 2, 7), printedNumber(units));
     }
     if (withBank) {
-        drawText(surface, place.at(115, 236, 1, 0), t.bankName);
-        drawText(surface, place.at(159, 236, 1, 0), t.bankBranch);
+        place.field(20, 115, 236, 1, 0, t.bankName);
+        place.field(19, 159, 236, 1, 0, t.bankBranch);
         if (t.accountType == "普通預金")
             drawText(surface, place.at(159, 246, 1, 0), "○");
         if (t.accountType == "当座預金")

@@ -33,6 +33,22 @@ template <std::size_t N> void take(const std::vector<std::string>& from, std::ar
         to[i] = from[i];
 }
 
+// The parts the five screen files fill, k = 1 to 5 in turn.
+void takeScreenRecords(PrintData& data, const std::array<RecordValues, 5>& records) {
+    take(records[0].numbers, data.income);
+    take(records[1].texts, data.deductionTexts);
+    take(int32Numbers(records[1]), data.deductionAmounts);
+    take(records[2].texts, data.personalTexts);
+    take(int32Numbers(records[2]), data.personalAmounts);
+    take(records[3].texts, data.breakdownTexts);
+    take(int32Numbers(records[3]), data.breakdownAmounts);
+    // A kind left at the screen's placeholder prints as nothing.
+    for (int n = 1; n <= 28; n += 3)
+        if (data.breakdownTexts[static_cast<std::size_t>(n - 1)] == kKindPlaceholder)
+            data.breakdownTexts[static_cast<std::size_t>(n - 1)].clear();
+    take(records[4].numbers, data.tax);
+}
+
 } // namespace
 
 PrintLoad loadPrintData(const DataStore& store, PersonCode code, const std::string& yearCode,
@@ -55,22 +71,26 @@ PrintLoad loadPrintData(const DataStore& store, PersonCode code, const std::stri
     if (taxpayer.check.state == StoredState::unreadable)
         load.unreadable.push_back({taxpayer.path, taxpayer.check});
 
-    take(loadScreenRecord(store, code, 1, yearCode, load.unreadable).numbers, data.income);
-    const RecordValues deductions = loadScreenRecord(store, code, 2, yearCode, load.unreadable);
-    take(deductions.texts, data.deductionTexts);
-    take(int32Numbers(deductions), data.deductionAmounts);
-    const RecordValues personal = loadScreenRecord(store, code, 3, yearCode, load.unreadable);
-    take(personal.texts, data.personalTexts);
-    take(int32Numbers(personal), data.personalAmounts);
-    const RecordValues breakdown = loadScreenRecord(store, code, 4, yearCode, load.unreadable);
-    take(breakdown.texts, data.breakdownTexts);
-    take(int32Numbers(breakdown), data.breakdownAmounts);
-    // A kind left at the screen's placeholder prints as nothing.
-    for (int n = 1; n <= 28; n += 3)
-        if (data.breakdownTexts[static_cast<std::size_t>(n - 1)] == kKindPlaceholder)
-            data.breakdownTexts[static_cast<std::size_t>(n - 1)].clear();
-    take(loadScreenRecord(store, code, 5, yearCode, load.unreadable).numbers, data.tax);
+    std::array<RecordValues, 5> records;
+    for (int k = 1; k <= 5; ++k)
+        records[static_cast<std::size_t>(k - 1)] =
+            loadScreenRecord(store, code, k, yearCode, load.unreadable);
+    takeScreenRecords(data, records);
     return load;
+}
+
+PrintData printDataOf(const StoredReturn& stored, const std::array<std::string, 3>& taxAccountant) {
+    PrintData data;
+    data.personCode = stored.code;
+    data.taxAccountant = taxAccountant;
+    if (stored.taxpayer.readable())
+        data.taxpayer = stored.taxpayer.record;
+    std::array<RecordValues, 5> records;
+    for (int k = 1; k <= 5; ++k)
+        if (stored.record(k).readable())
+            records[static_cast<std::size_t>(k - 1)] = stored.record(k).values;
+    takeScreenRecords(data, records);
+    return data;
 }
 
 } // namespace kakutei

@@ -3,6 +3,7 @@
 
 #include "core/data_store.h"
 #include "core/stored_record.h"
+#include "core/stored_return.h"
 #include "core/taxpayer_record.h"
 
 #include <array>
@@ -46,5 +47,9 @@ struct PrintLoad {
 // missing or cannot be read is emptied, so that nothing of another taxpayer is ever printed.
 PrintLoad loadPrintData(const DataStore& store, PersonCode code, const std::string& yearCode,
                         PrintData& data);
+
+// What a return already read prints, with the accountant's three lines. A record that is missing or cannot be
+// read leaves its part empty.
+PrintData printDataOf(const StoredReturn& stored, const std::array<std::string, 3>& taxAccountant);
 
 } // namespace kakutei

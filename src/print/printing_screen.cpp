@@ -34,10 +34,12 @@ public:
         target_.setFont(family, points);
     }
     void drawText(double xMm, double yMm, std::string_view utf8) override {
-        if (unmoved_)
-            target_.drawText(xMm, yMm, utf8);
-        else
-            target_.drawText(xMm + offsets_.right, yMm + offsets_.down, utf8);
+        const auto [x, y] = moved(xMm, yMm);
+        target_.drawText(x, y, utf8);
+    }
+    void drawCondensedText(double xMm, double yMm, std::string_view utf8, double widthScale) override {
+        const auto [x, y] = moved(xMm, yMm);
+        target_.drawCondensedText(x, y, utf8, widthScale);
     }
     double textWidth(std::string_view utf8) override { return target_.textWidth(utf8); }
     void drawImage(FormImage image, double xMm, double yMm, double widthMm, double heightMm) override {
@@ -46,6 +48,11 @@ public:
     void endJob() override { target_.endJob(); }
 
 private:
+    std::pair<double, double> moved(double xMm, double yMm) const {
+        if (unmoved_)
+            return {xMm, yMm};
+        return {xMm + offsets_.right, yMm + offsets_.down};
+    }
     PrintSurface& target_;
     PrintOffsets offsets_;
     bool unmoved_ = false;
@@ -276,6 +283,7 @@ void PrintingScreen::copyPage1() {
     if (!ready())
         return;
     surface_->beginJob(jobName("第一表（控え）", data_));
+    surface_->fitPage(kA4WidthMm, kA4HeightMm);
     surface_->drawImage(FormImage::page1, 0, 0, kPage1ImageWidthMm, kImageHeightMm);
     paperMarker_ = pr::kOrdinaryPaper;
     offsets_ = {};
@@ -289,6 +297,7 @@ void PrintingScreen::copyPage2() {
     if (!ready())
         return;
     surface_->beginJob(jobName("第二表（控え）", data_));
+    surface_->fitPage(kA4WidthMm, kA4HeightMm);
     surface_->drawImage(FormImage::page2, 0, 0, kPage2ImageWidthMm, kImageHeightMm);
     offsets_ = {};
     nenGO();

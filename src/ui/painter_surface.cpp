@@ -5,6 +5,8 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 namespace kakutei {
 // Qt's PDF writer keeps a 1-bit black-on-white image as a 1-bit mask, so a PDF of an A4 copy stays small and
 // the form prints as crisp as drawn; any other colour table is written as a full-colour JPEG.
@@ -29,6 +31,7 @@ PainterSurface::PainterSurface() {
 void PainterSurface::beginOn(QPaintDevice* device, double dotsPerInch) {
     device_ = device;
     dotsPerInch_ = dotsPerInch;
+    pageScale_ = 1;
     painter_.begin(device);
     setFont(fonts::mincho, 11);
 }
@@ -50,7 +53,23 @@ void PainterSurface::drawText(double xMm, double yMm, std::string_view utf8) {
     if (!painter_.isActive())
         return;
     // The position is the text's top-left corner.
-    const QRectF box(toDevice(xMm), toDevice(yMm), toDevice(400), toDevice(50));
+    drawTextAt(QPointF(toDevice(xMm), toDevice(yMm)), utf8);
+}
+
+void PainterSurface::drawCondensedText(double xMm, double yMm, std::string_view utf8, double widthScale) {
+    if (!painter_.isActive())
+        return;
+    // Squeezed by the painter rather than by a stretched font, so that it stays a text in a PDF and keeps its
+    // left edge and its height.
+    painter_.save();
+    painter_.translate(toDevice(xMm), toDevice(yMm));
+    painter_.scale(widthScale, 1);
+    drawTextAt(QPointF(0, 0), utf8);
+    painter_.restore();
+}
+
+void PainterSurface::drawTextAt(QPointF topLeft, std::string_view utf8) {
+    const QRectF box(topLeft, QSizeF(toDevice(400), toDevice(50)));
     painter_.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, qt(utf8));
 }
 
@@ -69,6 +88,23 @@ void PainterSurface::drawImage(FormImage image, double xMm, double yMm, double w
         return;
     const QRectF target(toDevice(xMm), toDevice(yMm), toDevice(widthMm), toDevice(heightMm));
     painter_.drawImage(target, prepareForm(form, qRound(target.width()), qRound(target.height())));
+}
+
+double PainterSurface::fitPage(double widthMm, double heightMm) {
+    if (!painter_.isActive())
+        return 1;
+    // A printer's device is the area it reaches; a PDF's, the whole sheet.
+    const double areaWidth = device_->width() * 25.4 / dotsPerInch_;
+    const double areaHeight = device_->height() * 25.4 / dotsPerInch_;
+    const double scale = std::min(areaWidth / widthMm, areaHeight / heightMm);
+    // A rounding of the device's dots is no reason to shrink a page.
+    if (scale >= 0.999)
+        return 1;
+    painter_.translate(toDevice((areaWidth - widthMm * scale) / 2),
+                       toDevice((areaHeight - heightMm * scale) / 2));
+    painter_.scale(scale, scale);
+    pageScale_ = scale;
+    return scale;
 }
 
 QImage PainterSurface::prepareForm(const QImage& form, int, int) const {

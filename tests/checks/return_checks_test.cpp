@@ -1,5 +1,6 @@
 #include "checks/return_checks.h"
 
+#include "core/record_kinds.h"
 #include "core/store_error.h"
 #include "core/taxpayer_record.h"
 
@@ -36,12 +37,21 @@ struct CleanReturn {
         {53, "1200000"},        {32, "\"該当なし\""},
     };
     Fields tax{{28, "100000"}, {29, "0"}};
+    Fields deductions; // empty records say nothing
+    Fields breakdown;
+    std::array<std::string, 3> accountant{"税理士　田中", "東京都新宿区", "03-1111-2222"};
 
     void write(const DataStore& store) const {
         ASSERT_FALSE(taxpayerRecordWriter(taxpayer).writeTo(store.path(names::taxpayerFile(kCode))));
         testing::writeRecordFields(store, kCode, 1, 0, 20, income);
+        testing::writeRecordFields(store, kCode, 2, 13, 25, deductions);
         testing::writeRecordFields(store, kCode, 3, 47, 17, personal);
+        testing::writeRecordFields(store, kCode, 4, 40, 25, breakdown);
         testing::writeRecordFields(store, kCode, 5, 0, 41, tax);
+        RecordWriter writer(taxAccountantSchema());
+        for (const std::string& line : accountant)
+            writer.text(line);
+        ASSERT_FALSE(writer.writeTo(store.path(names::taxAccountantFile)));
     }
 };
 
@@ -333,6 +343,71 @@ TEST_F(ReturnChecksTest, TheLimitsThemselvesAreLawful) {
         const ReturnChecks checks = checked(r);
         EXPECT_EQ(lines(checks), Lines{});
     }
+}
+
+// A text the form has no room for even at the narrowest scale is named by the window and the box it is typed
+// in, once for the pages it prints on; the longest texts a return really has fit condensed and say nothing.
+TEST_F(ReturnChecksTest, ATextTooLongForItsBoxOnTheFormIsNamed) {
+    const auto message = [](const char* pages) {
+        return std::string("長すぎて") + pages +
+               "の枠に収まりません。文字の幅を50％まで詰めても枠からはみ出すため、短くして下さい。";
+    };
+    const struct {
+        Change change;
+        std::string_view screen;
+        std::string line;
+        const char* pages;
+    } cases[] = {
+        {registered("an occupation",
+                    [](TaxpayerRecord& t) { t.occupation = "システムエンジニア兼営業部長"; }),
+         kRegistration, "職　　業", "第一表"},
+        {registered("an address",
+                    [](TaxpayerRecord& t) {
+                        t.address1 =
+                            "神奈川県横浜市保土ケ谷区岩井町１２３番地４５見本ハイツ１０１号室（見本方）"
+                            "気付見本商事株式会社内";
+                    }),
+         kRegistration, "住　　所", "第一表と第二表"},
+        {personal("a dependent's name", {{4, "\"長谷川　左衛門之助太郎兵衛三郎\""}}), kPersonal,
+         "扶養家族の明細 1行目 氏名", "第二表"},
+        {personal("a family employee's relationship", {{18, "\"長男の妻の母\""}}), kPersonal,
+         "専従者に関する事項 1行目 続柄", "第二表"},
+        {{"a payer", [](CleanReturn& r) { r.breakdown[5] = "\"トヨタ自動車株式会社東京本社経理部給与課\""; }},
+         "所得の内訳（源泉徴収税額） / "
+         "配当所得・雑所得（公的年金等以外）・総合課税の譲渡所得・一時所得に関する事項",
+         "所得の内訳（源泉徴収税額） 2行目 種目・所得の生ずる場所",
+         "第二表"},
+        {{"a kind of social insurance before its premium",
+          [](CleanReturn& r) {
+              r.deductions[6] = "\"国民健康保険料（市町村民税分）\"";
+              r.deductions[18] = "160080";
+          }},
+         "医療費控除 / 社会保険料等",
+         "社会保険の種類 2行目",
+         "第二表"},
+        {{"the accountant's name",
+          [](CleanReturn& r) {
+              r.accountant[0] = "税理士法人長谷川左衛門会計事務所横浜保土ケ谷支所所長代理税理士長谷川一郎";
+          }},
+         "税理士名の登録",
+         "税理士名",
+         "第二表"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change.what);
+        CleanReturn r;
+        c.change.apply(r);
+        EXPECT_EQ(lines(checked(r)), Lines{warningLine({std::string(c.screen), c.line, message(c.pages)})});
+    }
+
+    CleanReturn longest;
+    longest.taxpayer.address1 = "神奈川県横浜市保土ケ谷区岩井町１２３";
+    longest.taxpayer.occupation = "システムエンジニア";
+    longest.taxpayer.householdHead = "長谷川　左衛門";
+    longest.personal[4] = "\"長谷川　左衛門\"";
+    longest.breakdown[2] = "\"トヨタ自動車株式会社\"";
+    longest.breakdown[41] = "12345678";
+    EXPECT_EQ(lines(checked(longest)), Lines{});
 }
 
 TEST_F(ReturnChecksTest, ANewClientIsCheckedOnItsRegistrationAlone) {

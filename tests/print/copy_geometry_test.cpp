@@ -1,21 +1,20 @@
 // Both A4 copies of a return whose every field is as long as a real one gets: each printed text must stand
 // inside a box of the form image, cross none of its strokes, cover none of its captions (a ○ covers the one
-// it circles) and touch no other text.
+// it circles) and touch no other text. The longest of them only fit condensed.
 #include "print/form_sheet.h"
 #include "print/page_layouts.h"
+#include "print/text_fit.h"
 
 #include "text_boxes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 namespace kakutei {
 namespace {
-
-using testing::Box;
-using testing::CaptionGlyph;
 
 // The marks, which cannot all be chosen at once: each variant picks one of each group.
 struct Marks {
@@ -25,10 +24,12 @@ struct Marks {
     const char* cause; // 死別, 離婚, 生死不明, 未帰還
 };
 
-// Each field as long as a real return fills it: names of seven to nine characters, addresses of seventeen,
-// two-line withholding rows, nine digits in every box of page 1, and on page 2 nine-digit revenues,
-// eight-digit taxes and salaries, seven-digit deductions and details (a loss among them) and one ten-digit
-// amount, the loss of a house. Dates are typed as "45.12.31", relationships of family employees as "長男".
+// Each field as long as a real return fills it: names of seven to nine characters, addresses of nineteen,
+// an occupation of nine katakana, a payer of ten characters on every withholding row, nine digits in every
+// box of page 1, and on page 2 nine-digit revenues (beside the payer of the first row the 12,345,678 its slip
+// shows), eight-digit taxes and salaries, seven-digit deductions and details (a loss among them) and one
+// ten-digit amount, the loss of a house. Dates are typed as "45.12.31", relationships of family employees as
+// "長男".
 PrintData longestReturn(const Marks& marks) {
     PrintData data;
     data.personCode = 7;
@@ -37,17 +38,17 @@ PrintData longestReturn(const Marks& marks) {
     TaxpayerRecord& t = data.taxpayer;
     t.name = "長谷川　左衛門太郎";
     t.reading = "ﾊｾｶﾞﾜ ｻｴﾓﾝﾀﾛｳﾉｽｹﾏｻﾐﾁ"; // 20: the copy keeps 14
-    t.address1 = "北海道札幌市中央区北一条西十三丁目";
+    t.address1 = "神奈川県横浜市保土ケ谷区岩井町１２３";
     t.address2 = "１２番地４５　見本ハイツ１０１号";
-    t.addressJanuary = "北海道札幌市中央区北一条西十三丁目";
+    t.addressJanuary = "神奈川県横浜市保土ケ谷区岩井町１２３";
     t.birthEra = "昭和";
     t.birthYear = 45;
     t.birthMonth = 12;
     t.birthDay = 31;
     t.sex = marks.sex;
-    t.householdHead = "長谷川太郎";
+    t.householdHead = "長谷川　左衛門";
     t.relationship = "長男の妻";
-    t.occupation = "飲食店経営";
+    t.occupation = "システムエンジニア";
     t.tradeName = "御食事処長谷川本店";
     t.telephone = "045-1234-5678";
     t.taxOffice = "保土ケ谷";
@@ -65,11 +66,12 @@ PrintData longestReturn(const Marks& marks) {
 
     for (int r = 0; r < 6; ++r) {
         data.breakdownTexts[3 * r] = "給　与";
-        data.breakdownTexts[3 * r + 1] = "株式会社見本商事";
+        data.breakdownTexts[3 * r + 1] = "トヨタ自動車株式会社";
         data.breakdownTexts[3 * r + 2] = "東京都千代田区霞";
         data.breakdownAmounts[2 * r] = 987'654'321;    // revenue
         data.breakdownAmounts[2 * r + 1] = 98'765'432; // tax withheld
     }
+    data.breakdownAmounts[0] = 12'345'678;
     data.breakdownAmounts[12] = 98'765'432; // field 53: total withheld
     for (int d = 0; d < 3; ++d) {
         data.breakdownTexts[18 + 3 * d] = "配　当";
@@ -142,11 +144,11 @@ constexpr Marks kMarkVariants[] = {
 };
 
 struct Printed {
-    Box box;
+    InkArea box;
     std::string text;
 };
 
-std::string describe(const Box& b) {
+std::string describe(const InkArea& b) {
     std::ostringstream out;
     out.precision(4);
     out << "(" << b.left << ", " << b.top << ")–(" << b.right << ", " << b.bottom << ")";
@@ -157,36 +159,53 @@ bool isMark(const std::string& text) {
     return text == "○";
 }
 
-// Everything that is wrong with the printed texts over `sheet`, one line each.
-std::vector<std::string> faults(const FormSheet& sheet, const std::vector<testing::DrawnText>& drawn) {
+std::vector<Printed> printedOf(const std::vector<testing::DrawnText>& drawn) {
     std::vector<Printed> printed;
     for (const testing::DrawnText& t : drawn) {
-        const Box box = testing::inkBox(t.x, t.y, t.text, t.points);
+        const InkArea box = testing::inkOf(t);
         if (box.width() > 0)
             printed.push_back({box, t.text});
     }
-    std::vector<Box> cells;
+    return printed;
+}
+
+std::string what(const Printed& p) {
+    return "「" + p.text + "」 " + describe(p.box);
+}
+
+// Every two printed texts that touch, one line each.
+std::vector<std::string> touching(const std::vector<Printed>& printed) {
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < printed.size(); ++i)
+        for (std::size_t j = i + 1; j < printed.size(); ++j)
+            if (printed[i].box.overlaps(printed[j].box))
+                found.push_back(what(printed[i]) + " touches " + what(printed[j]));
+    return found;
+}
+
+// Everything that is wrong with the printed texts over `sheet`, one line each.
+std::vector<std::string> faults(const FormSheet& sheet, const std::vector<testing::DrawnText>& drawn) {
+    const std::vector<Printed> printed = printedOf(drawn);
+    std::vector<InkArea> cells;
     for (const SheetBox& b : sheet.boxes())
         cells.push_back({b.rect.x + b.pen / 2, b.rect.y + b.pen / 2, b.rect.x + b.rect.w - b.pen / 2,
                          b.rect.y + b.rect.h - b.pen / 2});
-    const std::vector<Box> rules = testing::ruleAreas(sheet);
+    const std::vector<InkArea> rules = ruleAreas(sheet);
     std::vector<CaptionGlyph> glyphs;
     for (const SheetCaption& c : sheet.captions())
-        for (const CaptionGlyph& g : testing::captionGlyphs(c))
+        for (const CaptionGlyph& g : captionGlyphs(c))
             glyphs.push_back(g);
 
-    std::vector<std::string> found;
-    for (std::size_t i = 0; i < printed.size(); ++i) {
-        const Printed& p = printed[i];
-        const std::string what = "「" + p.text + "」 " + describe(p.box);
+    std::vector<std::string> found = touching(printed);
+    for (const Printed& p : printed) {
         bool inCell = false;
-        for (const Box& cell : cells)
+        for (const InkArea& cell : cells)
             inCell = inCell || p.box.inside(cell);
         if (!inCell)
-            found.push_back(what + " stands in no box");
-        for (const Box& rule : rules)
+            found.push_back(what(p) + " stands in no box");
+        for (const InkArea& rule : rules)
             if (p.box.overlaps(rule))
-                found.push_back(what + " crosses the stroke " + describe(rule));
+                found.push_back(what(p) + " crosses the stroke " + describe(rule));
         bool circles = false;
         for (const CaptionGlyph& g : glyphs) {
             const double dx = (p.box.left + p.box.right - g.box.left - g.box.right) / 2;
@@ -197,14 +216,11 @@ std::vector<std::string> faults(const FormSheet& sheet, const std::vector<testin
                 continue;
             }
             if (p.box.overlaps(g.box))
-                found.push_back(what + " covers " + fromCodePoints(std::u32string(1, g.character)) +
+                found.push_back(what(p) + " covers " + fromCodePoints(std::u32string(1, g.character)) +
                                 " of the caption 「" + g.caption + "」");
         }
         if (isMark(p.text) && !circles)
-            found.push_back(what + " circles no caption");
-        for (std::size_t j = i + 1; j < printed.size(); ++j)
-            if (p.box.overlaps(printed[j].box))
-                found.push_back(what + " touches 「" + printed[j].text + "」 " + describe(printed[j].box));
+            found.push_back(what(p) + " circles no caption");
     }
     return found;
 }
@@ -216,43 +232,112 @@ std::string joined(const std::vector<std::string>& lines) {
     return all;
 }
 
-TEST(CopyGeometry, PageOneEntriesStandCleanlyInTheirBoxes) {
-    for (const Marks& marks : kMarkVariants) {
-        const PrintData data = longestReturn(marks);
+// One page of the longest return, as the copy (`copy`) or on the form with no offsets.
+struct DrawnPage {
+    testing::MeasuringSurface surface;
+    std::vector<FittedText> fitted;
+
+    DrawnPage(FormImage page, const PrintData& data, bool copy) {
+        PageOptions options;
+        options.copy = copy;
+        options.paperMarker = "法人税";
+        options.fitted = &fitted;
         DigitGrid grid;
         grid.decompose(data);
-        testing::MeasuringSurface surface;
-        PageOptions options;
-        options.copy = true;
-        options.paperMarker = "法人税";
-        drawPage1(surface, data, grid, options);
-        ASSERT_GT(surface.texts.size(), 500u);
-        const auto found = faults(page1Sheet(), surface.texts);
+        if (page == FormImage::page1)
+            drawPage1(surface, data, grid, options);
+        else
+            drawPage2(surface, data, options);
+    }
+};
+
+TEST(CopyGeometry, PageOneEntriesStandCleanlyInTheirBoxes) {
+    for (const Marks& marks : kMarkVariants) {
+        const DrawnPage page(FormImage::page1, longestReturn(marks), true);
+        ASSERT_GT(page.surface.texts.size(), 500u);
+        const auto found = faults(page1Sheet(), page.surface.texts);
         EXPECT_TRUE(found.empty()) << marks.sex << " " << marks.account << "\n" << joined(found);
     }
 }
 
 TEST(CopyGeometry, PageTwoEntriesStandCleanlyInTheirBoxes) {
     for (const Marks& marks : kMarkVariants) {
-        const PrintData data = longestReturn(marks);
-        testing::MeasuringSurface surface;
-        PageOptions options;
-        options.copy = true;
-        drawPage2(surface, data, options);
-        ASSERT_GT(surface.texts.size(), 100u);
-        const auto found = faults(page2Sheet(), surface.texts);
+        const DrawnPage page(FormImage::page2, longestReturn(marks), true);
+        ASSERT_GT(page.surface.texts.size(), 100u);
+        const auto found = faults(page2Sheet(), page.surface.texts);
         EXPECT_TRUE(found.empty()) << marks.self << " " << marks.cause << "\n" << joined(found);
+    }
+}
+
+// The texts too long for their boxes as they are, condensed from their left edges: each of them ends exactly
+// where its room does.
+TEST(CopyGeometry, TheLongestTextsAreCondensedToTheirRoom) {
+    const PrintData data = longestReturn(kMarkVariants[0]);
+    const struct {
+        FormImage page;
+        const char* text;
+        double x, y;
+    } cases[] = {
+        {FormImage::page1, "神奈川県横浜市保土ケ谷区岩井町１２３", 35, 34},
+        {FormImage::page1, "システムエンジニア", 115, 43},
+        {FormImage::page1, "長谷川　左衛門", 162, 43},
+        {FormImage::page2, "トヨタ自動車株式会社", 32, 93},
+        {FormImage::page2, "神奈川県横浜市保土ケ谷区岩井町１２３", 34, 43},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const DrawnPage page(c.page, data, true);
+        const auto fitted = std::find_if(page.fitted.begin(), page.fitted.end(), [&](const FittedText& f) {
+            return f.text == c.text && f.x == c.x && f.y == c.y;
+        });
+        ASSERT_NE(fitted, page.fitted.end());
+        EXPECT_LT(fitted->fit.scale, 1);
+        EXPECT_GE(fitted->fit.scale, kNarrowestScale);
+        EXPECT_FALSE(fitted->fit.tooLong);
+        const auto drawn =
+            std::find_if(page.surface.texts.begin(), page.surface.texts.end(),
+                         [&](const testing::DrawnText& t) { return t.x == c.x && t.y == c.y; });
+        ASSERT_NE(drawn, page.surface.texts.end());
+        EXPECT_EQ(drawn->text, c.text);
+        EXPECT_EQ(drawn->scale, fitted->fit.scale);
+        EXPECT_NEAR(testing::inkOf(*drawn).right, c.x + fitted->fit.room, 1e-9);
+    }
+}
+
+// The preprinted form has no sheet here: on it every text prints at the scale of its place on the copy,
+// within that place's room, and no two texts touch.
+TEST(CopyGeometry, OnTheFormsTextsKeepTheCopysScaleAndTouchNothing) {
+    for (const Marks& marks : kMarkVariants) {
+        const PrintData data = longestReturn(marks);
+        for (const FormImage image : {FormImage::page1, FormImage::page2}) {
+            SCOPED_TRACE(image == FormImage::page1 ? "第一表" : "第二表");
+            const DrawnPage copy(image, data, true);
+            const DrawnPage form(image, data, false);
+            ASSERT_EQ(form.fitted.size(), copy.fitted.size());
+            ASSERT_GT(form.fitted.size(), 10u);
+            std::vector<std::string> found;
+            for (std::size_t i = 0; i < form.fitted.size(); ++i) {
+                const FittedText& f = form.fitted[i];
+                EXPECT_TRUE(f.field == copy.fitted[i].field && f.text == copy.fitted[i].text) << f.text;
+                EXPECT_EQ(f.fit.scale, copy.fitted[i].fit.scale) << f.text;
+                if (inkArea(f.x, f.y, f.text, f.points, f.fit.scale).right > f.x + f.fit.room + 1e-9)
+                    found.push_back("「" + f.text + "」 runs past the room of its copy place");
+            }
+            const std::vector<std::string> touches = touching(printedOf(form.surface.texts));
+            found.insert(found.end(), touches.begin(), touches.end());
+            EXPECT_TRUE(found.empty()) << marks.sex << " " << marks.self << "\n" << joined(found);
+        }
     }
 }
 
 // The form images themselves: no caption runs into a stroke, so whatever the copy prints, the form reads.
 TEST(CopyGeometry, CaptionsStandClearOfTheStrokes) {
     for (const FormSheet& sheet : {page1Sheet(), page2Sheet()}) {
-        const std::vector<Box> rules = testing::ruleAreas(sheet);
+        const std::vector<InkArea> rules = ruleAreas(sheet);
         std::vector<std::string> found;
         for (const SheetCaption& c : sheet.captions())
-            for (const CaptionGlyph& g : testing::captionGlyphs(c))
-                for (const Box& rule : rules)
+            for (const CaptionGlyph& g : captionGlyphs(c))
+                for (const InkArea& rule : rules)
                     if (g.box.overlaps(rule))
                         found.push_back(fromCodePoints(std::u32string(1, g.character)) + " of 「" +
                                         g.caption + "」 " + describe(g.box) + " crosses the stroke " +

@@ -14,6 +14,7 @@ struct DrawnText {
     std::string text;
     std::string font;
     double points;
+    double scale = 1; // horizontal, below 1 for a condensed text
 };
 
 class RecordingSurface : public PrintSurface {
@@ -28,6 +29,9 @@ public:
     }
     void drawText(double x, double y, std::string_view text) override {
         texts.push_back({x, y, std::string(text), font_, points_});
+    }
+    void drawCondensedText(double x, double y, std::string_view text, double widthScale) override {
+        texts.push_back({x, y, std::string(text), font_, points_, widthScale});
     }
     double textWidth(std::string_view text) override {
         return kCharacterWidth * static_cast<double>(characterCount(text));
