@@ -141,7 +141,8 @@ std::string usageLine() {
            "        kakutei [--root フォルダ] check コード       申告前チェック（印刷の前に直すところ）\n"
            "        kakutei [--root フォルダ] print コード…|--all --page 1|2 [--office-form] "
            "[--resident-tax]\n"
-           "                [--a4-copy] [--pdf ファイル|フォルダ]      申告書を印刷する\n"
+           "                [--a4-copy] [--printer 名前|--pdf ファイル|フォルダ]  申告書を印刷する\n"
+           "        kakutei print --printer                      プリンタとその状態の一覧を表示する\n"
            "        kakutei [--root フォルダ] roster [--csv ファイル]  顧客一覧を表示する（CSV に書き出す）\n"
            "        kakutei [--root フォルダ] compare コード [--csv ファイル]  前年比較（９〜53 欄）\n"
            "        kakutei [--root フォルダ] explain コード [--pdf ファイル]  "
@@ -175,6 +176,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             line.root = *root;
         } else if (auto csv = valueOf(i, word, "--csv")) {
             line.csv = *csv;
+        } else if (word == "--printer" && (i + 1 >= argc || argv[i + 1][0] == '-')) {
+            line.printer = std::string(); // alone: which printers are there
+        } else if (auto printer = valueOf(i, word, "--printer")) {
+            line.printer = *printer;
         } else if (auto pdf = valueOf(i, word, "--pdf")) {
             line.pdf = *pdf;
         } else if (auto page = valueOf(i, word, "--page")) {

@@ -20,6 +20,8 @@ struct CommandLine {
     bool officeForm = false;        // print: --office-form
     bool residentTax = false;       // print: --resident-tax
     bool a4Copy = false;            // print: --a4-copy
+    // print: --printer NAME; empty with --printer alone, which asks for the list of printers
+    std::optional<std::string> printer;
     bool all = false;               // recalc, print: --all, every registered taxpayer
     std::optional<std::string> csv; // roster, compare: --csv FILE
     std::string command;            // empty: the window program

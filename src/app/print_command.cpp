@@ -38,9 +38,43 @@ void pressPrintButton(PrintingScreen& screen, const CommandLine& line) {
     }
 }
 
+std::string stateText(const PrinterQueue& queue) {
+    std::string state = !queue.accepting ? "ジョブを受け付けない" : queue.stopped ? "停止中" : "印刷できます";
+    if ((!queue.accepting || queue.stopped) && !queue.reason.empty())
+        state += "（" + queue.reason + "）";
+    return state;
+}
+
+// `print --printer`: one line a printer, its name, its state, and which one prints by default.
+int listPrinters(PrintOutput& output, std::ostream& out) {
+    const std::vector<PrinterQueue> queues = output.printers();
+    if (queues.empty())
+        out << "プリンタがありません（印刷すると Documents/kakutei に PDF を保存します）。\n";
+    for (const PrinterQueue& queue : queues)
+        out << queue.name << '\t' << stateText(queue) << (queue.byDefault ? "\t既定のプリンタ" : "") << '\n';
+    return kExitOk;
+}
+
+// A printer named on the command line that the machine does not have is a slip in the command, said with
+// the names it does have.
+bool knownPrinter(PrintOutput& output, const std::string& name, std::ostream& err) {
+    std::string names;
+    for (const PrinterQueue& queue : output.printers()) {
+        if (queue.name == name)
+            return true;
+        names += (names.empty() ? "" : "、") + queue.name;
+    }
+    err << "プリンタ「" << name << "」はありません。"
+        << (names.empty() ? "この機械にはプリンタがありません。" : "あるプリンタ: " + names) << '\n'
+        << usageLine() << '\n';
+    return false;
+}
+
 } // namespace
 
 int runPrintCommand(const CommandLine& line, PrintOutput& output, std::ostream& out, std::ostream& err) {
+    if (line.printer && line.printer->empty())
+        return listPrinters(output, out);
     if (line.page == 0 || line.arguments.empty() == !line.all) {
         err << "印刷するページ（--page 1 か 2）と、個人コードか --all のどちらかを指定して下さい。\n"
             << usageLine() << '\n';
@@ -57,6 +91,12 @@ int runPrintCommand(const CommandLine& line, PrintOutput& output, std::ostream& 
         err << "--resident-tax は第一表（--page 1）だけのものです。\n" << usageLine() << '\n';
         return kExitUsage;
     }
+    if (line.printer && line.pdf) {
+        err << "--printer と --pdf はどちらか一方を指定して下さい。\n" << usageLine() << '\n';
+        return kExitUsage;
+    }
+    if (line.printer && !knownPrinter(output, *line.printer, err))
+        return kExitUsage;
     const bool toFolder = line.pdf && folderExists(*line.pdf);
     if (line.pdf && !toFolder && (line.arguments.size() > 1 || line.all)) {
         err << "複数の人を印刷するときは --pdf にフォルダを指定して下さい。\n";
@@ -71,7 +111,7 @@ int runPrintCommand(const CommandLine& line, PrintOutput& output, std::ostream& 
         err << "「" << *line.pdf << "」に PDF を保存できません。" << describeError(refused) << '\n';
         return kExitFailure;
     }
-    const std::unique_ptr<PrintSurface> surface = !line.pdf  ? output.printer(gate)
+    const std::unique_ptr<PrintSurface> surface = !line.pdf  ? output.printer(gate, line.printer.value_or(""))
                                                   : toFolder ? output.pdfFolder(gate, *line.pdf)
                                                              : output.pdfFile(gate, *line.pdf);
     StreamUserInterface ui(err, line.yes);

@@ -28,7 +28,10 @@ std::vector<std::string> commandWords() {
 // `explain` writes its text without any print output; only --pdf would need one, and that is refused first.
 class NoPrintOutput : public kakutei::PrintOutput {
 public:
-    std::unique_ptr<kakutei::PrintSurface> printer(const kakutei::OutputGate&) override { return nullptr; }
+    std::vector<kakutei::PrinterQueue> printers() override { return {}; }
+    std::unique_ptr<kakutei::PrintSurface> printer(const kakutei::OutputGate&, const std::string&) override {
+        return nullptr;
+    }
     std::unique_ptr<kakutei::PrintSurface> pdfFile(const kakutei::OutputGate&, const std::string&) override {
         return nullptr;
     }

@@ -15,10 +15,24 @@ class QtPrintOutput : public PrintOutput {
 public:
     explicit QtPrintOutput(std::unique_ptr<Printers> printers) : printers_(std::move(printers)) {}
 
-    std::unique_ptr<PrintSurface> printer(const OutputGate& gate) override {
+    std::vector<PrinterQueue> printers() override {
         startQt();
-        return QtPrintSurface::toPrinter(printers_ ? std::move(printers_) : systemPrinters(), gate,
-                                         defaultPdfFolder());
+        std::vector<PrinterQueue> queues;
+        Printers& machine = machinePrinters();
+        const QString byDefault = machine.choose();
+        for (const QString& name : machine.available()) {
+            const PrinterState state = machine.state(name);
+            queues.push_back(
+                {utf8(name), name == byDefault, state.accepting, state.stopped, utf8(state.reason)});
+        }
+        return queues;
+    }
+    std::unique_ptr<PrintSurface> printer(const OutputGate& gate, const std::string& name) override {
+        startQt();
+        auto surface = QtPrintSurface::toPrinter(printers_ ? std::move(printers_) : systemPrinters(), gate,
+                                                 defaultPdfFolder());
+        surface->choosePrinter(qt(name));
+        return surface;
     }
     std::unique_ptr<PrintSurface> pdfFile(const OutputGate& gate, const std::string& file) override {
         startQt();
@@ -35,6 +49,11 @@ public:
     }
 
 private:
+    Printers& machinePrinters() {
+        if (!printers_)
+            printers_ = systemPrinters();
+        return *printers_;
+    }
     void startQt() {
         if (QCoreApplication::instance())
             return;

@@ -7,18 +7,30 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace kakutei {
 
 struct Explanation;
 class OutputGate;
 
+// A printer of the machine as it is now.
+struct PrinterQueue {
+    std::string name;
+    bool byDefault = false;
+    bool accepting = true; // takes jobs
+    bool stopped = false;
+    std::string reason; // what it says of itself
+};
+
 // Every PDF passes `gate`, which refuses the data folder and makes the file as private as the data.
 class PrintOutput {
 public:
     virtual ~PrintOutput() = default;
-    // The default printer; while the machine has none, PDF files in Documents/kakutei.
-    virtual std::unique_ptr<PrintSurface> printer(const OutputGate& gate) = 0;
+    virtual std::vector<PrinterQueue> printers() = 0;
+    // The printer named `name`, or with no name the default one; while the machine has none, PDF files in
+    // Documents/kakutei.
+    virtual std::unique_ptr<PrintSurface> printer(const OutputGate& gate, const std::string& name = {}) = 0;
     // Every job into this one file.
     virtual std::unique_ptr<PrintSurface> pdfFile(const OutputGate& gate, const std::string& file) = 0;
     // Each job into a file of its own in this folder, named after the job.

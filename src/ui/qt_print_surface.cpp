@@ -2,6 +2,7 @@
 
 #include "core/file_io.h"
 #include "core/store_error.h"
+#include "ui/cups_printers.h"
 #include "ui/qt_text.h"
 
 #include <QDir>
@@ -10,8 +11,6 @@
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -38,56 +37,6 @@ QString safeFileName(const QString& name) {
         file.replace(bad, '_');
     return file;
 }
-
-class SystemPrinterJob : public PrinterJob {
-public:
-    SystemPrinterJob(const QString& printer, const QString& jobName) : printer_(QPrinter::HighResolution) {
-        printer_.setPrinterName(printer);
-        printer_.setDocName(jobName);
-        // Positions are measured from the corner of the area the printer can reach, so the page margins are
-        // the printer's own minimum (Qt's default margins would move every entry 3.5 mm in); where it reaches
-        // the whole sheet, the sheet's corner. Paper and tray stay the printer's own settings.
-        const QPageLayout layout = printer_.pageLayout();
-        const QMarginsF minimum = layout.minimumMargins();
-        printer_.setFullPage(minimum.isNull());
-        printer_.setPageMargins(minimum, layout.units());
-    }
-    QPaintDevice* device() override { return &printer_; }
-    double dotsPerInch() const override { return printer_.resolution(); }
-    QString finish() override {
-        if (printer_.printerState() == QPrinter::Error || printer_.printerState() == QPrinter::Aborted)
-            return qt("印刷の仕組み（CUPS）がジョブを受け取りませんでした。");
-        return {};
-    }
-
-private:
-    QPrinter printer_;
-};
-
-class SystemPrinters : public Printers {
-public:
-    QString choose() override {
-        const QString chosen = QPrinterInfo::defaultPrinterName();
-        if (!chosen.isEmpty())
-            return chosen;
-        const QStringList all = available();
-        return all.isEmpty() ? QString() : all.front();
-    }
-    QStringList available() override { return QPrinterInfo::availablePrinterNames(); }
-    std::unique_ptr<PrinterJob> start(const QString& printer, const QString& jobName,
-                                      QString& whyNot) override {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
-        if (info.isNull()) {
-            whyNot = qt("プリンタが見つかりません（外されたか、名前が変わりました）。");
-            return nullptr;
-        }
-        if (info.state() == QPrinter::Error) {
-            whyNot = qt("プリンタが停止しているか、エラーの状態です。");
-            return nullptr;
-        }
-        return std::make_unique<SystemPrinterJob>(printer, jobName);
-    }
-};
 
 } // namespace
 
@@ -200,7 +149,7 @@ QString defaultPdfFolder() {
 }
 
 std::unique_ptr<Printers> systemPrinters() {
-    return std::make_unique<SystemPrinters>();
+    return cupsPrinters();
 }
 
 QtPrintSurface::QtPrintSurface(Target target, OutputGate gate, QString destination,
@@ -335,12 +284,23 @@ void QtPrintSurface::endJob() {
 
 void QtPrintSurface::endPrinter() {
     const QString whyNot = printerJob_->finish();
+    const int job = printerJob_->jobId();
     printerJob_.reset();
     if (!whyNot.isEmpty()) {
         failOnPrinter(whyNot);
         return;
     }
-    last_ = {false, utf8(jobName_ + qt(" をプリンタ「") + printerName_ + qt("」に送りました。")), {}};
+    QStringList about;
+    if (job > 0)
+        about << qt("ジョブ ") + QString::number(job);
+    if (pageScale() < 1)
+        about << qt("印刷できる範囲に合わせて ") + QString::number(qRound(pageScale() * 100)) +
+                     qt(" % に縮小");
+    const QString said = about.isEmpty() ? QString() : qt("（") + about.join(qt("、")) + qt("）");
+    last_ = {false,
+             utf8(jobName_ + qt(" をプリンタ「") + printerName_ + qt("」に送りました") + said + qt("。")),
+             {},
+             pageScale()};
 }
 
 void QtPrintSurface::endPdf() {

@@ -25,6 +25,16 @@ public:
     virtual double dotsPerInch() const = 0;
     // Once the painting has ended: why the print system did not take the job, or empty when it did.
     virtual QString finish() = 0;
+    // The number the print system gave the job it took; 0 where it gives none.
+    virtual int jobId() const { return 0; }
+};
+
+// A printer as it is now: whether it takes jobs, and what it says of itself (why it stopped or refuses).
+struct PrinterState {
+    QString name;
+    bool accepting = true;
+    bool stopped = false;
+    QString reason;
 };
 
 // The machine's printers. The real ones are reached through Qt (CUPS); tests put their own in their place,
@@ -39,6 +49,7 @@ public:
         const QString only = choose();
         return only.isEmpty() ? QStringList() : QStringList{only};
     }
+    virtual PrinterState state(const QString& printer) { return {printer, true, false, {}}; }
     // A job on `printer`, or null with the reason, one Japanese sentence, in `whyNot`.
     virtual std::unique_ptr<PrinterJob> start(const QString& printer, const QString& jobName,
                                               QString& whyNot) = 0;

@@ -40,20 +40,24 @@ struct FakePrinter {
     QString refusal;
     bool deviceRefuses = false;
     QString finishFailure;
+    int jobId = 0;
+    QSize reachesMm{210, 297}; // the area the printer reaches
 };
 
 class FakePrinterJob : public PrinterJob {
 public:
-    FakePrinterJob(bool deviceRefuses, QString finishFailure)
-        : image_(deviceRefuses ? QImage() : QImage(210, 297, QImage::Format_RGB32)),
-          finishFailure_(std::move(finishFailure)) {}
+    explicit FakePrinterJob(const FakePrinter& printer)
+        : image_(printer.deviceRefuses ? QImage() : QImage(printer.reachesMm, QImage::Format_RGB32)),
+          finishFailure_(printer.finishFailure), jobId_(printer.jobId) {}
     QPaintDevice* device() override { return &image_; }
     double dotsPerInch() const override { return 25.4; }
     QString finish() override { return finishFailure_; }
+    int jobId() const override { return jobId_; }
 
 private:
     QImage image_; // a null image: a device on which painting cannot start
     QString finishFailure_;
+    int jobId_;
 };
 
 class FakePrinters : public Printers {
@@ -65,7 +69,7 @@ public:
             whyNot = printer_.refusal;
             return nullptr;
         }
-        return std::make_unique<FakePrinterJob>(printer_.deviceRefuses, printer_.finishFailure);
+        return std::make_unique<FakePrinterJob>(printer_);
     }
 
 private:
@@ -362,6 +366,55 @@ TEST_F(PrintCommandFixture, APrinterJobSaysWhichPrinterTookItOrWhyNone) {
         EXPECT_EQ(result.out, c.out);
         EXPECT_EQ(result.err, c.err);
     }
+}
+
+// The job's number as the print system gave it; an A4 copy on a printer that reaches less than the sheet is
+// shrunk as a whole and the job says so, while a page for the preprinted form keeps its size.
+TEST_F(PrintCommandFixture, AJobSaysItsNumberAndHowMuchACopyWasShrunk) {
+    const struct {
+        std::vector<std::string> options;
+        FakePrinter printer;
+        std::string out;
+    } cases[] = {
+        {{},
+         {"LBP", {}, false, {}, 12, {210, 297}},
+         "07 山田太郎 第一表 をプリンタ「LBP」に送りました（ジョブ 12）。\n"},
+        {{"--a4-copy"},
+         {"LBP", {}, false, {}, 13, {202, 289}},
+         "07 山田太郎 第一表（控え） をプリンタ「LBP」に送りました（ジョブ 13、印刷できる範囲に合わせて 96 % "
+         "に縮小）。\n"},
+        {{"--a4-copy"},
+         {"LBP", {}, false, {}, 0, {210, 297}},
+         "07 山田太郎 第一表（控え） をプリンタ「LBP」に送りました。\n"},
+        {{},
+         {"LBP", {}, false, {}, 14, {202, 289}},
+         "07 山田太郎 第一表 をプリンタ「LBP」に送りました（ジョブ 14）。\n"},
+    };
+    for (const auto& c : cases) {
+        const Run result = run(c.options, c.printer);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, c.out);
+    }
+}
+
+TEST_F(PrintCommandFixture, ThePrinterOptionListsThePrintersOrNamesOneTheMachineHas) {
+    const Run list = run({"--printer"}, {"LBP", {}, false, {}});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.out, "LBP\t印刷できます\t既定のプリンタ\n");
+    const Run none = run({"--printer"}, {});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "プリンタがありません（印刷すると Documents/kakutei に PDF を保存します）。\n");
+
+    const Run unknown = run({"--printer", "LBP-9999"}, {"LBP", {}, false, {}});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')),
+              "プリンタ「LBP-9999」はありません。あるプリンタ: LBP");
+    const Run named = run({"--printer", "LBP"}, {"LBP", {}, false, {}, 3});
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(named.out, "07 山田太郎 第一表 をプリンタ「LBP」に送りました（ジョブ 3）。\n");
+    EXPECT_EQ(run({"--printer", "LBP", "--pdf", outputs.path() + "/x.pdf"}, {"LBP", {}, false, {}}).status,
+              2);
 }
 
 } // namespace

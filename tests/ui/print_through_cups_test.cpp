@@ -17,12 +17,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace kakutei {
 namespace {
@@ -93,7 +96,6 @@ public:
             fs::create_directories(dir_ / sub);
         queue_ = "kakutei-test-" + std::to_string(::getpid());
         socket_ = (dir_ / "cups.sock").string();
-        pdfSettings_ = "/etc/cups/cups-pdf-" + queue_ + ".conf";
         start();
     }
     ~PrivateCups() {
@@ -112,7 +114,8 @@ public:
         ::unsetenv("CUPS_SERVER");
         ::unsetenv("PRINTER");
         std::error_code ignored;
-        fs::remove(pdfSettings_, ignored);
+        for (const std::string& settings : pdfSettings_)
+            fs::remove(settings, ignored);
         if (!dir_.empty())
             fs::remove_all(dir_, ignored);
     }
@@ -128,7 +131,8 @@ public:
         const auto deadline = Clock::now() + std::chrono::seconds(40);
         int status = 0;
         while (Clock::now() < deadline) {
-            const bool pending = !run("lpstat -W not-completed -o " + queue_ + " 2>&1", status).empty();
+            // Every queue's jobs: cups-pdf writes the PDF of a job still being printed.
+            const bool pending = !run("lpstat -W not-completed -o 2>&1", status).empty();
             for (const auto& entry : fs::directory_iterator(dir_ / "out"))
                 if (!pending && entry.path().extension() == ".pdf") {
                     const fs::path taken = dir_ / ("job" + std::to_string(++taken_) + ".pdf");
@@ -142,6 +146,29 @@ public:
     }
 
     std::string serverLog() const { return lastLines(readFile(dir_ / "log/error_log"), 25); }
+
+    // Another cups-pdf queue, `name`, whose printable area leaves `marginPt` points of the A4 sheet blank on
+    // every side, as an office laser printer's does. Empty once it is there; else why not.
+    std::string addQueueWithMargins(const std::string& name, int marginPt) {
+        std::string ppd = readFile(kPdfDriver);
+        const std::string whole = "*ImageableArea A4/A4: \"0 0 595 842\"";
+        const std::size_t at = ppd.find(whole);
+        if (at == std::string::npos)
+            return "the cups-pdf driver has no A4 area to narrow";
+        ppd.replace(at, whole.size(),
+                    "*ImageableArea A4/A4: \"" + std::to_string(marginPt) + " " + std::to_string(marginPt) +
+                        " " + std::to_string(595 - marginPt) + " " + std::to_string(842 - marginPt) + "\"");
+        const fs::path driver = dir_ / (name + ".ppd");
+        writeFile(driver, ppd);
+        return addQueue(name, driver.string());
+    }
+
+    // `command` (cupsreject, cupsaccept, …) on queue `name`; its output when it failed.
+    std::string administer(const std::string& command, const std::string& name) {
+        int status = 0;
+        const std::string said = run(command + " " + name + " 2>&1", status);
+        return status == 0 ? std::string() : command + " failed: " + said;
+    }
 
 private:
     void start() {
@@ -162,11 +189,6 @@ private:
                                                 "DefaultAuthType None\n"
                                                 "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n"
                                                 "</Limit>\n</Policy>\n");
-        if (!writeFile(pdfSettings_,
-                       "Out " + d + "/out\nSpool " + d + "/spool/cups-pdf\nLog " + d + "/log\n")) {
-            failure_ = "cannot write " + pdfSettings_ + " (is cups-pdf installed?)";
-            return;
-        }
         pid_ = ::fork();
         if (pid_ == 0) {
             ::freopen((d + "/log/cupsd.out").c_str(), "w", stdout);
@@ -181,14 +203,24 @@ private:
         // The queue is the default whatever a person at this machine chose for themselves.
         ::unsetenv("LPDEST");
         ::setenv("PRINTER", queue_.c_str(), 1);
+        failure_ = addQueue(queue_, kPdfDriver);
+        int status = 0;
+        if (failure_.empty())
+            run("lpadmin -d " + queue_ + " 2>&1", status);
+    }
+
+    std::string addQueue(const std::string& name, const std::string& driver) {
+        const std::string d = dir_.string();
+        const std::string settings = "/etc/cups/cups-pdf-" + name + ".conf";
+        pdfSettings_.push_back(settings);
+        if (!writeFile(settings, "Out " + d + "/out\nSpool " + d + "/spool/cups-pdf\nLog " + d + "/log\n"))
+            return "cannot write " + settings + " (is cups-pdf installed?)";
         int status = 0;
         const std::string added =
-            run("lpadmin -p " + queue_ + " -E -v cups-pdf:/" + queue_ +
-                    " -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -o PageSize=A4 2>&1 && lpadmin -d " +
-                    queue_ + " 2>&1",
+            run("lpadmin -p " + name + " -E -v cups-pdf:/" + name + " -P " + driver + " -o PageSize=A4 2>&1",
                 status);
-        if (status != 0)
-            failure_ = "lpadmin could not add the cups-pdf queue: " + added + serverLog();
+        return status == 0 ? std::string()
+                           : "lpadmin could not add the cups-pdf queue: " + added + serverLog();
     }
 
     bool waitForSocket() {
@@ -216,8 +248,10 @@ private:
         return false;
     }
 
+    static constexpr const char* kPdfDriver = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
     fs::path dir_;
-    std::string queue_, socket_, pdfSettings_, failure_;
+    std::string queue_, socket_, failure_;
+    std::vector<std::string> pdfSettings_;
     pid_t pid_ = -1;
     int taken_ = 0;
 };
@@ -375,6 +409,160 @@ TEST(PrintThroughCups, EveryEntryLandsWhereThePdfPutsIt) {
                     page, difference.shiftX, difference.shiftY, difference.maxX, difference.maxY,
                     difference.worst.c_str());
     }
+}
+
+// The ink of the whole page, in millimetres from the sheet's corner.
+struct InkMm {
+    double left, top, right, bottom;
+};
+
+InkMm inkOfPage(const fs::path& pdf) {
+    const Page page = drawPage(pdf);
+    const Box ink = inkBox(page, {0, 0, page.width - 1, page.height - 1});
+    return {ink.left / Page::kDotsPerMm, ink.top / Page::kDotsPerMm, (ink.right + 1) / Page::kDotsPerMm,
+            (ink.bottom + 1) / Page::kDotsPerMm};
+}
+
+struct PrintRun {
+    int status = 0;
+    std::string said; // stdout and stderr
+};
+
+PrintRun printWith(const testing::TempRoot& root, const std::string& arguments) {
+    PrintRun result;
+    result.said = run(std::string(KAKUTEI_BINARY) + " --root " + root.path() + " " + arguments + " 2>&1",
+                      result.status);
+    return result;
+}
+
+#define SKIP_UNLESS_ROOT()                                                                                   \
+    if (::geteuid() != 0)                                                                                    \
+    GTEST_SKIP() << "cups-pdf runs only under a cupsd started as root: run this test as root (CI does)"
+
+// A queue set not to take jobs, or stopped, is a failure said with the queue's name and its reason, and no
+// job is left behind; once it takes jobs again the job's number is said, and it is the queue's job.
+TEST(PrintThroughCups, AQueueThatTakesNoJobsIsAFailureAndATakenJobIsNamedByItsNumber) {
+    SKIP_UNLESS_ROOT();
+    const testing::TempRoot root;
+    ASSERT_TRUE(createDemoData(root.path()));
+    PrivateCups cups;
+    ASSERT_EQ(cups.failure(), "");
+    const struct {
+        std::string refuse, allow, said;
+    } cases[] = {
+        {"cupsreject -r トナー交換中", "cupsaccept",
+         "プリンタがジョブを受け付けない設定になっています（トナー交換中）。"},
+        {"cupsdisable -r 紙詰まり", "cupsenable", "プリンタが停止しています（紙詰まり）。"},
+    };
+    int status = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refuse);
+        ASSERT_EQ(cups.administer(c.refuse, cups.queue()), "");
+        const std::string jobsBefore = run("lpstat -W all -o " + cups.queue() + " 2>&1", status);
+        const PrintRun refused = printWith(root, "print 3 --page 2 --yes");
+        EXPECT_EQ(refused.status, 1) << refused.said;
+        EXPECT_EQ(refused.said.find("送りました"), std::string::npos) << refused.said;
+        EXPECT_NE(refused.said.find("をプリンタ「" + cups.queue() + "」で印刷できませんでした。\n" + c.said),
+                  std::string::npos)
+            << refused.said;
+        EXPECT_EQ(run("lpstat -W all -o " + cups.queue() + " 2>&1", status), jobsBefore);
+
+        ASSERT_EQ(cups.administer(c.allow, cups.queue()), "");
+        const PrintRun sent = printWith(root, "print 3 --page 2 --yes");
+        EXPECT_EQ(sent.status, 0) << sent.said;
+        std::smatch job;
+        ASSERT_TRUE(std::regex_search(
+            sent.said, job,
+            std::regex("をプリンタ「" + cups.queue() + "」に送りました（ジョブ ([0-9]+)）。")))
+            << sent.said;
+        EXPECT_NE(
+            run("lpstat -W all -o " + cups.queue() + " 2>&1", status).find(cups.queue() + "-" + job[1].str()),
+            std::string::npos);
+        ASSERT_FALSE(cups.takePdf().empty()) << cups.failure();
+    }
+}
+
+// The demonstration data and two queues: the default one, which reaches the whole sheet, and an office
+// printer's, which leaves 12 pt (4.23 mm) of each side blank.
+struct PrintThroughTwoQueues : ::testing::Test {
+    void SetUp() override {
+        SKIP_UNLESS_ROOT();
+        ASSERT_TRUE(createDemoData(root.path()));
+        server.emplace();
+        ASSERT_EQ(cups().failure(), "");
+        office = cups().queue() + "-office";
+        ASSERT_EQ(cups().addQueueWithMargins(office, 12), "");
+    }
+    PrivateCups& cups() { return *server; }
+    const testing::TempRoot root;
+    std::optional<PrivateCups> server; // started once the test is known to run
+    std::string office;
+};
+
+// `print --printer` lists the queues with their state; a name the machine does not have is a slip in the
+// command, said with the names it has; a named queue takes the job.
+TEST_F(PrintThroughTwoQueues, PrinterNamesAQueueAndAloneListsThem) {
+    ASSERT_EQ(cups().administer("cupsreject -r 点検中", office), "");
+
+    const PrintRun list = printWith(root, "print --printer");
+    EXPECT_EQ(list.status, 0);
+    EXPECT_NE(list.said.find(cups().queue() + "\t印刷できます\t既定のプリンタ\n"), std::string::npos)
+        << list.said;
+    EXPECT_NE(list.said.find(office + "\tジョブを受け付けない（点検中）\n"), std::string::npos) << list.said;
+
+    const PrintRun unknown = printWith(root, "print 3 --page 1 --printer LBP-9999");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.said.find("プリンタ「LBP-9999」はありません。あるプリンタ: "), std::string::npos)
+        << unknown.said;
+    EXPECT_NE(unknown.said.find(office), std::string::npos);
+    EXPECT_EQ(unknown.said.find("送りました"), std::string::npos);
+
+    ASSERT_EQ(cups().administer("cupsaccept", office), "");
+    const PrintRun named = printWith(root, "print 3 --page 1 --printer " + office);
+    EXPECT_EQ(named.status, 0) << named.said;
+    EXPECT_NE(named.said.find("をプリンタ「" + office + "」に送りました（ジョブ "), std::string::npos)
+        << named.said;
+    ASSERT_FALSE(cups().takePdf().empty()) << cups().failure();
+}
+
+// On a queue whose printer reaches all but 12 pt (4.23 mm) of each side, an A4 copy is shrunk as a whole
+// into what it reaches and the job says by how much; a page for the preprinted form keeps its size.
+TEST_F(PrintThroughTwoQueues, AnA4CopyShrinksIntoTheAreaTheQueueReaches) {
+    const double margin = 12 * 25.4 / 72;
+    for (const char* page : {"1", "2"}) {
+        SCOPED_TRACE(std::string("page ") + page);
+        const PrintRun whole = printWith(root, std::string("print 3 --a4-copy --page ") + page);
+        EXPECT_EQ(whole.status, 0) << whole.said;
+        EXPECT_EQ(whole.said.find("縮小"), std::string::npos) << whole.said;
+        const fs::path unshrunk = cups().takePdf();
+        ASSERT_FALSE(unshrunk.empty()) << cups().failure();
+        const InkMm full = inkOfPage(unshrunk);
+        const PrintRun copy =
+            printWith(root, std::string("print 3 --a4-copy --page ") + page + " --printer " + office);
+        EXPECT_EQ(copy.status, 0) << copy.said;
+        EXPECT_NE(copy.said.find("、印刷できる範囲に合わせて 96 % に縮小）。"), std::string::npos)
+            << copy.said;
+        const fs::path printed = cups().takePdf();
+        ASSERT_FALSE(printed.empty()) << cups().failure();
+        const InkMm ink = inkOfPage(printed);
+        std::printf("A4 copy of page %s on a queue with %.2f mm margins: ink from (%.2f, %.2f) to (%.2f, "
+                    "%.2f) mm; with "
+                    "none: (%.2f, %.2f) to (%.2f, %.2f) mm\n",
+                    page, margin, ink.left, ink.top, ink.right, ink.bottom, full.left, full.top, full.right,
+                    full.bottom);
+        EXPECT_GE(ink.left, margin - 0.1);
+        EXPECT_GE(ink.top, margin - 0.1);
+        EXPECT_LE(ink.right, 210 - margin + 0.1);
+        EXPECT_LE(ink.bottom, 297 - margin + 0.1);
+        // Shrunk as a whole, not cut: the ink is 96 % of the same copy's on a queue that reaches the whole
+        // sheet.
+        EXPECT_NEAR((ink.right - ink.left) / (full.right - full.left), 0.96, 0.005);
+        EXPECT_NEAR((ink.bottom - ink.top) / (full.bottom - full.top), 0.96, 0.005);
+    }
+    const PrintRun form = printWith(root, "print 3 --page 1 --printer " + office);
+    EXPECT_EQ(form.status, 0) << form.said;
+    EXPECT_EQ(form.said.find("縮小"), std::string::npos) << form.said;
+    ASSERT_FALSE(cups().takePdf().empty()) << cups().failure();
 }
 
 } // namespace
