@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -187,6 +188,11 @@ TEST_F(PrintingWindowFixture, PreviewShowsTheWholePageAfterEveryButton) {
             QApplication::processEvents();
         EXPECT_EQ(answerer.titles, press.boxes);
         EXPECT_TRUE(wholePageShown(preview));
+        const QSizeF page = preview->pixmap().deviceIndependentSize();
+        const QRect label = preview->contentsRect();
+        std::printf("preview after %s: a page of %g x %g px in a label of %d x %d px\n",
+                    press.caption.empty() ? "a square" : std::string(press.caption).c_str(), page.width(),
+                    page.height(), label.width(), label.height());
     }
     EXPECT_EQ(office.used.size(), 18); // every page of the print buttons, on the pretended printer
 }
