@@ -72,6 +72,13 @@ void MainMenu::callUp() {
     // The client called up before stays current under a code without a readable registration: the screens
     // would show that client's name over this code, and their saves would have no client to go to.
     const TaxpayerRead read = readTaxpayerRecord(app_.store(), *code);
+    if (read.check.state == StoredState::missing) {
+        // A new code is a new client to register; the screens stay on the client they show until then.
+        if (app_.ui().ask(main_menu::kCallUp, *registrationProblem(read, *code) + "\n" +
+                                                  std::string(main_menu::kRegisterNewCode)))
+            registration();
+        return;
+    }
     if (const auto problem = registrationProblem(read, *code)) {
         app_.ui().warn(main_menu::kCallUp, *problem);
         return;

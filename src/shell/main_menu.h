@@ -18,6 +18,8 @@ namespace main_menu {
 inline constexpr std::string_view kFormName = "Form1";
 inline constexpr std::string_view kFormLabel = "申告書Ｂ様式専用";
 inline constexpr std::string_view kCallUp = "個人呼出";
+// Asked on calling up a code nobody is registered with.
+inline constexpr std::string_view kRegisterNewCode = "このコードで「個人登録」を開いて登録しますか。";
 inline constexpr std::string_view kClear = "C";
 inline constexpr std::string_view kDisplay = "表　　示";
 inline constexpr std::string_view kRegistration = "個人登録";

@@ -133,16 +133,17 @@ TEST_F(MainMenuFixture, CallUpOpensTheIncomeScreenOnTheTaxpayer) {
 TEST_F(MainMenuFixture, CallUpFailures) {
     struct Case {
         const char* typed;
-        const char* said; // part of the message; nothing when nothing is said
+        const char* said;         // part of the message; nothing when nothing is said
+        const char* how = "warn"; // or "ask": whether to register the code, answered no here
     } cases[] = {
         {"", nullptr},
         {"abc", nullptr},
         {"32768", nullptr},
-        {"7", "登録されていません"},
-        {"0", "登録されていません"},
-        {"-3", "登録されていません"},
-        {"3277", "登録されていません"},
-        {"2.5", "登録されていません"},
+        {"7", "登録されていません", "ask"},
+        {"0", "登録されていません", "ask"},
+        {"-3", "登録されていません", "ask"},
+        {"3277", "登録されていません", "ask"},
+        {"2.5", "登録されていません", "ask"},
         {"6", "登録が壊れています"},
     };
     installScreens();
@@ -159,15 +160,39 @@ TEST_F(MainMenuFixture, CallUpFailures) {
         EXPECT_EQ(menu().currentPersonCode(), 1) << c.typed;
         EXPECT_EQ(pressed, (std::vector<std::string>{"Form3 clear 1", "Form3 data H16"})) << c.typed;
         EXPECT_EQ(menu().text2.text, "前の名前") << c.typed;
+        EXPECT_FALSE(shown(ScreenId::registration)) << c.typed;
         if (c.said) {
-            ASSERT_EQ(ui.callsOf("warn").size(), 1u) << c.typed;
-            EXPECT_EQ(ui.callsOf("warn")[0].title, "個人呼出");
-            EXPECT_NE(ui.callsOf("warn")[0].body.find(c.said), std::string::npos)
-                << ui.callsOf("warn")[0].body;
+            EXPECT_EQ(ui.dialogue(), std::vector<std::string>{c.how}) << c.typed;
+            ASSERT_EQ(ui.callsOf(c.how).size(), 1u) << c.typed;
+            EXPECT_EQ(ui.callsOf(c.how)[0].title, "個人呼出");
+            EXPECT_NE(ui.callsOf(c.how)[0].body.find(c.said), std::string::npos) << ui.callsOf(c.how)[0].body;
         } else {
-            EXPECT_TRUE(ui.callsOf("warn").empty()) << c.typed;
+            EXPECT_TRUE(ui.dialogue().empty()) << c.typed;
         }
     }
+}
+
+// Answered yes, the question opens the registration screen on the new code; the client called up before stays
+// current, so that what the other screens hold is never stored under the new code.
+TEST_F(MainMenuFixture, CallingUpANewCodeOffersToRegisterIt) {
+    installScreens();
+    registerTaxpayer(1, "一");
+    app.start();
+    menu().text3.text = "1";
+    menu().callUp();
+    ui.calls.clear();
+    ui.answers = {true};
+    menu().text3.text = "4";
+    menu().callUp();
+    EXPECT_EQ(ui.dialogue(), std::vector<std::string>{"ask"});
+    EXPECT_EQ(ui.callsOf("ask")[0].body,
+              "個人コード 4 は登録されていません。\nこのコードで「個人登録」を開いて登録しますか。");
+    EXPECT_TRUE(shown(ScreenId::registration));
+    EXPECT_EQ(app.registration().text25.text, "4");
+    EXPECT_EQ(app.registration().text5.text, "");
+    EXPECT_EQ(menu().currentPersonCode(), 1);
+    EXPECT_EQ(menu().text2.text, "一");
+    EXPECT_EQ(app.screen(ScreenId::deductions1)->text60.text, "1");
 }
 
 TEST_F(MainMenuFixture, CallUpHandsTheCodeToTheRegistrationScreen) {
