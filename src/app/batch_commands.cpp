@@ -1,5 +1,6 @@
 #include "app/batch_commands.h"
 
+#include "app/batch_report.h"
 #include "app/check_command.h"
 #include "app/compare_command.h"
 #include "app/roster_command.h"
@@ -89,13 +90,19 @@ std::vector<PersonCode> codesToProcess(const CommandLine& line, const DataStore&
 
 namespace {
 
-int recalculateAll(App& app, const CommandLine& line, std::ostream& err, StreamUserInterface& ui) {
+int recalculateAll(App& app, const CommandLine& line, std::ostream& out, std::ostream& err,
+                   StreamUserInterface& ui) {
     bool failed = false;
     const std::vector<PersonCode> codes = codesToProcess(line, app.store(), err, failed);
-    const BatchSummary summary = runOfficeBatch(app, OfficeJob::recalculate, codes);
+    const bool batch = line.all || codes.size() > 1;
+    NamingProgress naming(ui);
+    const BatchSummary summary =
+        runOfficeBatch(app, OfficeJob::recalculate, codes, batch ? &naming : nullptr);
+    ui.about({});
     for (const BatchOutcome& outcome : summary.outcomes)
-        if (outcome.result != BatchResult::done)
-            err << outcome.who << ": " << outcome.reason << '\n';
+        if (outcome.result == BatchResult::done)
+            out << outcome.who << ": 再計算しました。\n";
+    reportBatch(summary, {batch, false}, out, err);
     failed = failed || summary.count(BatchResult::done) != summary.outcomes.size();
     return failed || ui.warned() ? kExitFailure : kExitOk;
 }
@@ -134,6 +141,7 @@ int showReturn(App& app, const std::string& word, std::ostream& out, std::ostrea
 
 std::string usageLine() {
     return "使い方: kakutei [--root フォルダ]                    画面を開く（ディスプレイが必要です）\n"
+           "        kakutei --demo                               見本のデータ（一時フォルダ）で画面を開く\n"
            "        kakutei --help | --version                   この使い方 / 版を表示する\n"
            "        kakutei [--root フォルダ] list               登録されている人の一覧を表示する\n"
            "        kakutei [--root フォルダ] recalc コード…|--all  各画面の計算実行と税額の計算をする\n"
@@ -141,7 +149,7 @@ std::string usageLine() {
            "        kakutei [--root フォルダ] check コード       申告前チェック（印刷の前に直すところ）\n"
            "        kakutei [--root フォルダ] print コード…|--all --page 1|2 [--office-form] "
            "[--resident-tax]\n"
-           "                [--a4-copy] [--printer 名前|--pdf ファイル|フォルダ]  申告書を印刷する\n"
+           "                [--a4-copy] [--printer 名前|--pdf ファイル|フォルダ] [--yes]  申告書を印刷する\n"
            "        kakutei print --printer                      プリンタとその状態の一覧を表示する\n"
            "        kakutei [--root フォルダ] roster [--csv ファイル]  顧客一覧を表示する（CSV に書き出す）\n"
            "        kakutei [--root フォルダ] compare コード [--csv ファイル]  前年比較（９〜53 欄）\n"
@@ -149,7 +157,8 @@ std::string usageLine() {
            "計算明細書（各欄の計算の過程）を表示する（PDF に保存する）\n"
            "        kakutei [--root フォルダ] backup フォルダ    全データをフォルダへバックアップする\n"
            "        kakutei [--root フォルダ] restore フォルダ --yes   "
-           "フォルダのバックアップから全データを戻す";
+           "フォルダのバックアップから全データを戻す\n"
+           "        --yes: 警告や確認の質問に OK と答える（付けないときはキャンセルと答える）";
 }
 
 std::string versionLine() {
@@ -250,7 +259,7 @@ int runBatchCommand(const CommandLine& line, std::ostream& out, std::ostream& er
     if (line.command == "list")
         return listTaxpayers(app, out, err);
     if (line.command == "recalc")
-        return recalculateAll(app, line, err, ui);
+        return recalculateAll(app, line, out, err, ui);
     if (line.command == "backup" || line.command == "restore") {
         auto* data = app.screenAs<DataManagementScreen>(ScreenId::dataManagement);
         data->nenGO();

@@ -1,5 +1,6 @@
 #include "app/print_command.h"
 
+#include "app/batch_report.h"
 #include "app/stream_user_interface.h"
 #include "core/data_store.h"
 #include "core/file_io.h"
@@ -121,18 +122,20 @@ int runPrintCommand(const CommandLine& line, PrintOutput& output, std::ostream& 
     screen->setSurface(surface.get());
 
     bool failed = false;
-    for (const PersonCode code : codesToProcess(line, store, err, failed)) {
-        if (const auto holder = app.clients().openElsewhere(code)) {
-            err << openElsewhereText(store, code, *holder) << "印刷していません。\n";
-            failed = true;
-            continue;
-        }
-        app.openPrinting(code);
-        pressPrintButton(*screen, line);
-    }
+    const std::vector<PersonCode> codes = codesToProcess(line, store, err, failed);
+    // The same batch as the roster window's, each client's warnings asked about as he comes.
+    const bool batch = line.all || codes.size() > 1;
+    NamingProgress naming(ui);
+    const BatchSummary summary = runPrintBatch(
+        app, [&line](PrintingScreen& printing) { pressPrintButton(printing, line); }, codes,
+        batch ? &naming : nullptr);
+    ui.about({});
     for (const JobReport& job : screen->jobs())
         if (!job.failed)
             out << (line.pdf ? job.file : job.message) << '\n';
+    // A job that failed was said by the printing screen as it happened.
+    reportBatch(summary, {batch, true}, out, err);
+    failed = failed || summary.count(BatchResult::done) != summary.outcomes.size();
     return failed || ui.warned() || ui.declined() ? kExitFailure : kExitOk;
 }
 

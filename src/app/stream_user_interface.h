@@ -7,6 +7,8 @@
 #include "core/user_interface.h"
 
 #include <ostream>
+#include <string>
+#include <utility>
 
 namespace kakutei {
 
@@ -23,12 +25,19 @@ public:
     void openAddress(std::string_view) override {}
     void quit() override {}
 
+    // The client a batch has come to: every message from now on starts with it, so that a hundred clients'
+    // warnings say whose they are.
+    void about(std::string who) { who_ = std::move(who); }
+
     bool warned() const { return warned_; }
     // A question was answered Cancel: what it asked about was not done.
     bool declined() const { return declined_; }
 
 private:
+    std::ostream& line(std::string_view title);
+    std::string named(std::string_view body) const;
     std::ostream& err_;
+    std::string who_;
     bool yes_;
     bool warned_ = false;
     bool declined_ = false;

@@ -41,11 +41,12 @@ BatchOutcome recalculateOne(App& app, PersonCode code, BatchOutcome outcome) {
     return outcome;
 }
 
-BatchOutcome printOne(App& app, PersonCode code, PrintButton press, BatchOutcome outcome) {
+BatchOutcome printOne(App& app, PersonCode code, const std::function<void(PrintingScreen&)>& press,
+                      BatchOutcome outcome) {
     auto* screen = app.screenAs<PrintingScreen>(ScreenId::printing);
     const std::size_t jobsBefore = screen->jobs().size();
     app.openPrinting(code);
-    (screen->*press)();
+    press(*screen);
     if (screen->jobs().size() == jobsBefore) {
         outcome.result = BatchResult::skipped;
         outcome.reason = "印刷しませんでした。";
@@ -142,25 +143,12 @@ bool confirmChecksForBatch(App& app, const std::vector<PersonCode>& codes) {
                                                 std::string(printing::kContinueQuestion));
 }
 
-BatchSummary runOfficeBatch(App& app, OfficeJob job, const std::vector<PersonCode>& codes,
-                            BatchProgress* progress) {
-    BatchSummary summary;
-    // Each client is called up in turn, which reloads the screens: figures typed and not stored are
-    // settled once, before the first, or the batch does not start.
-    if (!app.settleUnsavedInput()) {
-        summary.cancelled = true;
-        summary.notReached = codes.size();
-        return summary;
-    }
-    auto* printing = app.screenAs<PrintingScreen>(ScreenId::printing);
-    if (job != OfficeJob::recalculate) {
-        if (!confirmChecksForBatch(app, codes)) {
-            summary.cancelled = true;
-            summary.notReached = codes.size();
-            return summary;
-        }
-        printing->setChecksAnsweredForBatch(true);
-    }
+namespace {
+
+// The clients in turn, each skipped untouched where its registration is missing, another program has it
+// open or a record of it cannot be read; `one` does the job for the others.
+void runEach(App& app, const std::vector<PersonCode>& codes, BatchProgress* progress, BatchSummary& summary,
+             const std::function<BatchOutcome(PersonCode, BatchOutcome)>& one) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const PersonCode code = codes[i];
         BatchOutcome outcome{code, clientName(app.store(), code), BatchResult::done, {}};
@@ -193,11 +181,55 @@ BatchSummary runOfficeBatch(App& app, OfficeJob job, const std::vector<PersonCod
             summary.outcomes.push_back(std::move(outcome));
             continue;
         }
-        summary.outcomes.push_back(job == OfficeJob::recalculate
-                                       ? recalculateOne(app, code, std::move(outcome))
-                                       : printOne(app, code, printButtonOf(job), std::move(outcome)));
+        summary.outcomes.push_back(one(code, std::move(outcome)));
     }
+}
+
+// Each client is called up in turn, which reloads the screens: figures typed and not stored are settled
+// once, before the first, or the batch does not start.
+bool settledBeforeBatch(App& app, const std::vector<PersonCode>& codes, BatchSummary& summary) {
+    if (app.settleUnsavedInput())
+        return true;
+    summary.cancelled = true;
+    summary.notReached = codes.size();
+    return false;
+}
+
+} // namespace
+
+BatchSummary runOfficeBatch(App& app, OfficeJob job, const std::vector<PersonCode>& codes,
+                            BatchProgress* progress) {
+    BatchSummary summary;
+    if (!settledBeforeBatch(app, codes, summary))
+        return summary;
+    if (job == OfficeJob::recalculate) {
+        runEach(app, codes, progress, summary,
+                [&app](PersonCode code, BatchOutcome outcome) { return recalculateOne(app, code, outcome); });
+        return summary;
+    }
+    if (!confirmChecksForBatch(app, codes)) {
+        summary.cancelled = true;
+        summary.notReached = codes.size();
+        return summary;
+    }
+    auto* printing = app.screenAs<PrintingScreen>(ScreenId::printing);
+    printing->setChecksAnsweredForBatch(true);
+    const PrintButton button = printButtonOf(job);
+    runEach(app, codes, progress, summary, [&](PersonCode code, BatchOutcome outcome) {
+        return printOne(
+            app, code, [button](PrintingScreen& screen) { (screen.*button)(); }, outcome);
+    });
     printing->setChecksAnsweredForBatch(false);
+    return summary;
+}
+
+BatchSummary runPrintBatch(App& app, const std::function<void(PrintingScreen&)>& press,
+                           const std::vector<PersonCode>& codes, BatchProgress* progress) {
+    BatchSummary summary;
+    if (!settledBeforeBatch(app, codes, summary))
+        return summary;
+    runEach(app, codes, progress, summary,
+            [&](PersonCode code, BatchOutcome outcome) { return printOne(app, code, press, outcome); });
     return summary;
 }
 

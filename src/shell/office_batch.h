@@ -6,6 +6,7 @@
 #include "core/data_store.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 namespace kakutei {
 
 class App;
+class PrintingScreen;
 
 enum class OfficeJob { recalculate, printPage1, printPage2, copyPage1, copyPage2 };
 std::string_view officeJobCaption(OfficeJob job); // "再計算", "第一表の印刷", …
@@ -53,5 +55,11 @@ std::optional<std::string> recalculateReturn(App& app, PersonCode code);
 // Printing jobs go to the surface the caller has given the printing screen.
 BatchSummary runOfficeBatch(App& app, OfficeJob job, const std::vector<PersonCode>& codes,
                             BatchProgress* progress = nullptr);
+
+// A print batch that presses `press` on the printing screen for each client in turn, and asks about the
+// warnings of each client as that client comes (a command line prints them, naming the client) rather than
+// once for all. Clients are skipped for the same reasons as in runOfficeBatch.
+BatchSummary runPrintBatch(App& app, const std::function<void(PrintingScreen&)>& press,
+                           const std::vector<PersonCode>& codes, BatchProgress* progress = nullptr);
 
 } // namespace kakutei

@@ -18,6 +18,13 @@ struct Case {
     std::string err;
 };
 
+// Every option the program takes is in its --help.
+TEST(CommandLine, HelpNamesEveryOption) {
+    for (const char* option : {"--root", "--demo", "--help", "--version", "--all", "--page", "--office-form",
+                               "--resident-tax", "--a4-copy", "--printer", "--pdf", "--csv", "--yes"})
+        EXPECT_NE(usageLine().find(option), std::string::npos) << option;
+}
+
 TEST(CommandLine, HelpAndVersionAnswerOnStdoutAndBadWordsAreUsageErrors) {
     const testing::TempRoot scratch;
     const std::string root = scratch.path() + "/data";

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sys/wait.h>
+#include <vector>
 
 namespace kakutei {
 namespace {
@@ -118,10 +119,48 @@ TEST_F(OfficeCommands, RecalcAndPrintSkipAClientOpenOnAnotherWorkstation) {
     std::filesystem::create_directory(folder);
     const Outcome print = kakutei(rootArgument + " print --all --page 2 --pdf '" + folder + "'");
     EXPECT_EQ(print.status, 1) << print.out;
-    EXPECT_NE(print.out.find("開いています。印刷していません。"), std::string::npos) << print.out;
+    EXPECT_NE(print.out.find("個人コード 7（山田太郎）: 個人コード 7（山田太郎） は、suzuki"),
+              std::string::npos)
+        << print.out;
+    EXPECT_NE(print.out.find("開いています。何もしていません。"), std::string::npos) << print.out;
+    EXPECT_NE(print.out.find("完了 1 人、対象外 1 人、失敗 0 人。"), std::string::npos) << print.out;
     EXPECT_FALSE(std::filesystem::exists(folder + "/07_山田太郎_第二表.pdf"));
     EXPECT_TRUE(std::filesystem::exists(folder + "/42_髙橋花子_第二表.pdf")) << print.out;
     EXPECT_TRUE(locks.holds(7)); // the batch left the other's mark alone
+}
+
+// A batch says what became of every client, each line starting with the client: done, skipped for a record
+// that cannot be read (left as stored, as the roster window's batch leaves it) or for warnings answered
+// Cancel; it closes with the count and fails when any client was not done.
+TEST_F(OfficeCommands, BatchesSayWhatBecameOfEachClientAndCloseWithTheCount) {
+    TaxpayerRecord third;
+    third.personCode = 8;
+    third.name = "佐藤三郎";
+    EXPECT_FALSE(taxpayerRecordWriter(third).writeTo(store.path(names::taxpayerFile(8)))); // no tax office
+    const std::string damaged = store.path(*names::screenFile(42, 2, kYearCode));
+    root.writeBytes("所得税/H16所得税/422.txt", "");
+    const std::string skipped42 = "個人コード 42（髙橋花子）: 「" + damaged + "」を読めません。";
+
+    const Outcome recalc = kakutei(rootArgument + " recalc --all");
+    EXPECT_EQ(recalc.status, 1) << recalc.out;
+    for (const std::string& said : std::vector<std::string>{
+             "個人コード 7（山田太郎）: 再計算しました。\n", "個人コード 8（佐藤三郎）: 再計算しました。\n",
+             skipped42, "完了 2 人、対象外 1 人、失敗 0 人。\n"})
+        EXPECT_NE(recalc.out.find(said), std::string::npos) << said << "\n" << recalc.out;
+
+    const std::string folder = outputs.path() + "/pdf";
+    std::filesystem::create_directory(folder);
+    const Outcome print = kakutei(rootArgument + " print --all --page 1 --pdf '" + folder + "'");
+    EXPECT_EQ(print.status, 1) << print.out;
+    for (const std::string& said : std::vector<std::string>{
+             folder + "/07_山田太郎_第一表.pdf\n", skipped42,
+             "個人コード 8（佐藤三郎）: 申告前チェック: 個人の登録 — 税務署名: 税務署名がありません。\n",
+             "個人コード 8（佐藤三郎）: 印刷を続けますか → キャンセル",
+             "個人コード 8（佐藤三郎）: 印刷しませんでした。\n", "完了 1 人、対象外 2 人、失敗 0 人。\n"})
+        EXPECT_NE(print.out.find(said), std::string::npos) << said << "\n" << print.out;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/42_髙橋花子_第一表.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/08_佐藤三郎_第一表.pdf"));
+    EXPECT_EQ(root.readBytes("所得税/H16所得税/422.txt"), "");
 }
 
 TEST_F(OfficeCommands, AllWithCodesOrNeitherIsAUsageError) {
