@@ -64,7 +64,7 @@ inline constexpr Line kLines[] = {
     {29, "", "", LineKind::input, 18, CaptionStyle::button},
     {30, "住宅借入金等控除", "", LineKind::input, 19, CaptionStyle::button},
     {31, "政党等寄付金控除", "", LineKind::input, 20, CaptionStyle::button},
-    {32, "差引所得金額", "", LineKind::computed, 21, CaptionStyle::label},
+    {32, "差引所得税額", "", LineKind::computed, 21, CaptionStyle::label},
     {33, "災害減免額", "外国税額控除", LineKind::input, 22, CaptionStyle::button},
     {35, "再差引所得税額", "", LineKind::computed, 23, CaptionStyle::label},
     {36, "定率減税額", "", LineKind::computed, 24, CaptionStyle::label},
