@@ -29,6 +29,9 @@ enum class Provenance {
     stale,    // computed earlier; what it was computed from has changed since (the steps say so)
 };
 
+// The one step of a line where nothing was typed.
+inline constexpr std::string_view kNothingTyped = "入力はありません（0）。";
+
 struct ExplainedLine {
     LineRef ref;
     std::string label; // the return's line or the screen's caption, e.g. "26 課税所得金額"

@@ -59,6 +59,22 @@ std::string workSheetFileName(const Explanation& explanation) {
     return name + "_" + std::string(kWorkSheetTitle) + ".pdf";
 }
 
+WorkSheetSection workSheetSection(const ExplanationSection& section) {
+    WorkSheetSection shown;
+    std::string empty;
+    for (const ExplainedLine& line : section.lines) {
+        if (line.provenance == Provenance::typed && line.steps.size() == 1 &&
+            line.steps[0] == kNothingTyped) {
+            empty += (empty.empty() ? "" : "、") + line.label;
+            continue;
+        }
+        shown.lines.push_back(&line);
+    }
+    if (!empty.empty())
+        shown.nothingTyped = "入力のない欄（いずれも 0）: " + empty + "。";
+    return shown;
+}
+
 std::string explanationText(const Explanation& explanation) {
     std::string out = std::string(kWorkSheetTitle) + "（" + std::string(kWorkSheetYear) + "）\n";
     out += workSheetClient(explanation) + '\n';
@@ -66,8 +82,11 @@ std::string explanationText(const Explanation& explanation) {
         out += "\n（明細はありません）\n";
     for (const ExplanationSection& section : explanation.sections) {
         out += "\n■ " + section.title + '\n';
-        for (const ExplainedLine& line : section.lines)
-            appendLine(out, line);
+        const WorkSheetSection shown = workSheetSection(section);
+        for (const ExplainedLine* line : shown.lines)
+            appendLine(out, *line);
+        if (!shown.nothingTyped.empty())
+            out += "  " + shown.nothingTyped + '\n';
     }
     if (!explanation.notes.empty()) {
         out += "\n■ 注記\n";

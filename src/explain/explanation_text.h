@@ -4,6 +4,7 @@
 #include "explain/explanation.h"
 
 #include <string>
+#include <vector>
 
 namespace kakutei {
 
@@ -16,6 +17,15 @@ std::string workSheetClient(const Explanation& explanation);
 std::string workSheetFigure(double figure);
 // "07_山田太郎_計算明細書.pdf": the code first, so that a folder of many clients' sheets sorts by code.
 std::string workSheetFileName(const Explanation& explanation);
+
+// A section as the work sheet prints it: the lines that say something, then one sentence for the lines where
+// nothing was typed, "入力のない欄（いずれも 0）: 12 社会保険料控除、13 小規模企業共済等掛金控除。" (empty
+// when there are none). Five pages of "入力はありません（0）" hide the lines that matter.
+struct WorkSheetSection {
+    std::vector<const ExplainedLine*> lines;
+    std::string nothingTyped;
+};
+WorkSheetSection workSheetSection(const ExplanationSection& section);
 
 // The title, the client, each section with its lines (label, figure, where the figure came from in brackets,
 // and the steps indented beneath), then the notes.

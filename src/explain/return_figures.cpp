@@ -84,7 +84,7 @@ void SectionWriter::derived(LineRef ref, std::string label, double stored, const
 }
 
 void SectionWriter::typed(LineRef ref, std::string label, double stored, const std::string& how) {
-    std::string sentence = stored == 0 ? "入力はありません（0）。" : "入力された金額です。";
+    std::string sentence = stored == 0 ? std::string(kNothingTyped) : "入力された金額です。";
     add({ref, std::move(label), stored, Provenance::typed, {how.empty() ? sentence : sentence + how}});
 }
 

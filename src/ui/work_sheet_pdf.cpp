@@ -195,8 +195,11 @@ std::vector<Block> blocks(Sheet& sheet, const Explanation& explanation) {
         all.push_back(textBlock(sheet, qt("（明細はありません）")));
     for (const ExplanationSection& section : explanation.sections) {
         all.push_back(heading(qt(section.title)));
-        for (const ExplainedLine& line : section.lines)
-            all.push_back(lineBlock(sheet, line));
+        const WorkSheetSection shown = workSheetSection(section);
+        for (const ExplainedLine* line : shown.lines)
+            all.push_back(lineBlock(sheet, *line));
+        if (!shown.nothingTyped.empty())
+            all.push_back(textBlock(sheet, qt(shown.nothingTyped)));
     }
     if (!explanation.notes.empty()) {
         all.push_back(heading(qt("注記")));

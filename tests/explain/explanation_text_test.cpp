@@ -50,6 +50,28 @@ TEST(ExplanationText, ShowsEachSectionLineAndNote) {
          "\n"
          "■ 注記\n"
          "  ・住宅借入金等の記録が読めません。\n"},
+        {"lines where nothing was typed fold into one sentence after the others",
+         {7,
+          "山田太郎",
+          {{"所得控除",
+            {line(12, "12 社会保険料控除", 0, Provenance::typed, {std::string(kNothingTyped)}),
+             line(14, "14 生命保険料控除", 50000, Provenance::typed, {"入力された金額です。"}),
+             line(13, "13 小規模企業共済等掛金控除", 0, Provenance::typed, {std::string(kNothingTyped)}),
+             line(15, "15 損害保険料控除", 0, Provenance::computed, {"保険料 0 = 0"})}},
+           {"税額の計算", {line(31, "31 その他の控除", 0, Provenance::typed, {std::string(kNothingTyped)})}}},
+          {}},
+         "計算明細書（平成16年分）\n"
+         "個人コード 7　山田太郎\n"
+         "\n"
+         "■ 所得控除\n"
+         "  14 生命保険料控除                         50,000  ［入力］\n"
+         "        入力された金額です。\n"
+         "  15 損害保険料控除                              0  ［計算］\n"
+         "        保険料 0 = 0\n"
+         "  入力のない欄（いずれも 0）: 12 社会保険料控除、13 小規模企業共済等掛金控除。\n"
+         "\n"
+         "■ 税額の計算\n"
+         "  入力のない欄（いずれも 0）: 31 その他の控除。\n"},
         {"nothing to explain, no registered name",
          {42, "", {}, {}},
          "計算明細書（平成16年分）\n"
