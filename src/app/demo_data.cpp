@@ -2,8 +2,10 @@
 
 #include "app/batch_commands.h"
 #include "app/stream_user_interface.h"
+#include "core/file_io.h"
 #include "core/record_kinds.h"
 #include "core/taxpayer_record.h"
+#include "core/this_system.h"
 #include "shell/app.h"
 #include "shell/office_batch.h"
 
@@ -143,6 +145,24 @@ bool createDemoData(const std::string& root) {
     for (const DemoTaxpayer& t : taxpayers)
         recalculateReturn(app, t.record.personCode);
     return !ui.warned();
+}
+
+std::string demoFolderPath() {
+    const std::string data = defaultDataRoot();
+    // Beside the user's own data folder, in the same parent.
+    return data.substr(0, data.find_last_of("/\\") + 1) + "kakutei-demo";
+}
+
+std::optional<DemoFolder> openDemoFolder(const std::string& folder) {
+    if (folderExists(folder + "/所得税"))
+        return DemoFolder{folder, false};
+    // Private, like the user's own data: the sample clients are fictional, what is typed over them may not
+    // be.
+    if (!folderExists(folder) && createFolders(folder))
+        return std::nullopt;
+    if (!createDemoData(folder))
+        return std::nullopt;
+    return DemoFolder{folder, true};
 }
 
 } // namespace kakutei

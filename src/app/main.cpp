@@ -28,14 +28,18 @@ int main(int argc, char** argv) {
         return kExitFailure;
     }
     if (line.demo) {
-        // A copy of its own in a temporary folder: the user's data is never touched.
-        char folder[] = "/tmp/kakutei-demo-XXXXXX";
-        if (!::mkdtemp(folder) || !createDemoData(folder)) {
-            std::cerr << "kakutei: 見本のデータを作れませんでした。\n";
+        // A folder of its own beside the user's data: the user's data is never touched, and what is typed
+        // into the sample survives a reboot.
+        const auto demo = openDemoFolder();
+        if (!demo) {
+            std::cerr << "kakutei: 見本のデータを作れませんでした（" << demoFolderPath() << "）。\n";
             return kExitFailure;
         }
-        std::cerr << "kakutei: 見本のデータで開きます（" << folder << "）。あなたのデータには触れません。\n";
-        return runWindowProgram(argc, argv, folder);
+        std::cerr << "kakutei: 見本のデータで開きます（" << demo->path << "）。"
+                  << (demo->madeNow ? "ここで入力したものは、次に --demo で開いたときも残っています。"
+                                    : "前に入力したものも残っています。")
+                  << "あなたのデータには触れません。\n";
+        return runWindowProgram(argc, argv, demo->path);
     }
     return runWindowProgram(argc, argv, resolveRoot(line.root));
 }

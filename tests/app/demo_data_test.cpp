@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 namespace kakutei {
@@ -128,6 +129,30 @@ TEST(DemoData, ThreeLawfulReturnsWithTheFiguresWorkedByHand) {
                 << "tax computation field " << field;
         }
     }
+}
+
+// The demonstration's folder is made once, private, with the sample data; what was typed into it is there
+// the next time, and the sample is not written over it.
+TEST(DemoData, TheDemoFolderKeepsWhatWasTypedIntoItBetweenRuns) {
+    const testing::TempRoot home;
+    const std::string folder = home.path() + "/share/kakutei-demo";
+    const auto first = openDemoFolder(folder);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->madeNow);
+    EXPECT_EQ(first->path, folder);
+#ifndef _WIN32
+    EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+#endif
+    const std::string typed = "所得税/個人名/1.txt";
+    home.writeBytes("share/kakutei-demo/" + typed, "typed by the newcomer");
+    const auto second = openDemoFolder(folder);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->madeNow);
+    EXPECT_EQ(home.readBytes("share/kakutei-demo/" + typed), "typed by the newcomer");
+
+    home.writeBytes("a-file", "");
+    EXPECT_FALSE(openDemoFolder(home.path() + "/a-file/kakutei-demo"));
 }
 
 } // namespace
