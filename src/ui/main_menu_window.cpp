@@ -213,6 +213,11 @@ void MainMenuWindow::refresh() {
     refreshBindings();
     showEntries(*list1_, menu().list1);
     runAllButtons_->setVisible(menu().runAllVisible());
+    // An open comparison follows the call-up, as the data windows do: figures of the client called up
+    // before would be read as this one's.
+    const PersonCode code = menu().currentPersonCode();
+    if (yearComparison_ && yearComparison_->isVisible() && yearComparison_->comparison().code != code)
+        yearComparison_->showClient(code);
 }
 
 void MainMenuWindow::showRoster() {

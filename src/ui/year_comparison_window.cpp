@@ -85,6 +85,8 @@ void YearComparisonWindow::keyPressEvent(QKeyEvent* event) {
 
 void YearComparisonWindow::showClient(PersonCode code) {
     comparison_ = compareYears(store_, code);
+    // Beside the other clients' windows in the task bar, the title says whose figures these are.
+    setWindowTitle(qt(std::string(year_comparison::kCaption) + " — " + comparisonClientLine(comparison_)));
     client_->setText(qt(comparisonClientLine(comparison_)));
     years_->setText(qt(comparisonYearsLine(comparison_)));
     QStringList notes;

@@ -49,7 +49,6 @@ TEST_F(YearComparisonWindowFixture, ShowsTheCalledUpClientsYearsSideBySideWithCh
     YearComparisonWindow* comparison = openFor("7");
     ASSERT_NE(comparison, nullptr);
     ASSERT_TRUE(comparison->isVisible());
-    EXPECT_EQ(comparison->windowTitle(), "前年比較");
     EXPECT_EQ(comparison->findChild<QLabel*>("ComparisonClient")->text(), "個人コード 7　山田太郎");
     EXPECT_FALSE(comparison->findChild<QLabel*>("ComparisonNotes")->isVisible());
 
@@ -83,6 +82,21 @@ TEST_F(YearComparisonWindowFixture, ShowsTheCalledUpClientsYearsSideBySideWithCh
         if (button->text() == "閉じる")
             button->click();
     EXPECT_FALSE(comparison->isVisible());
+}
+
+// The open comparison follows the call-up, its title naming the client, as the data windows follow it.
+TEST_F(YearComparisonWindowFixture, AnOpenComparisonFollowsTheCallUpAndNamesTheClientInItsTitle) {
+    YearComparisonWindow* comparison = openFor("7");
+    ASSERT_NE(comparison, nullptr);
+    EXPECT_EQ(utf8(comparison->windowTitle()), "前年比較 — 個人コード 7　山田太郎");
+    app.mainMenu().text3.text = "42";
+    press(&MainMenu::callUp);
+    EXPECT_EQ(comparison->comparison().code, 42);
+    EXPECT_EQ(utf8(comparison->windowTitle()), "前年比較 — 個人コード 42　髙橋花子");
+    comparison->close();
+    app.mainMenu().text3.text = "7";
+    press(&MainMenu::callUp);
+    EXPECT_EQ(comparison->comparison().code, 42); // closed, it reads nothing until it is opened again
 }
 
 TEST_F(YearComparisonWindowFixture, WithoutAClientCalledUpItAsksForOne) {
