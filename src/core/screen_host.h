@@ -2,6 +2,7 @@
 // How a screen opens or discards a sub-screen, or hands a figure to another screen, without knowing who owns
 // it (App does).
 
+#include "core/data_store.h"
 #include "core/field.h"
 #include "core/user_interface.h"
 
@@ -67,6 +68,8 @@ public:
                                     double dividends) = 0;
     // Opens the housing loan screen (Form14) for this code and year: クリア, DATA, show.
     virtual void openHousingLoan(const std::string& personCode, const std::string& yearCode) = 0;
+    // A registration was stored: lists of the registered show it at once.
+    virtual void registered(PersonCode) {}
 };
 
 } // namespace kakutei

@@ -116,6 +116,7 @@ TaxpayerRecord RegistrationScreen::recordFromScreen(PersonCode code) const {
 }
 
 void RegistrationScreen::registerTaxpayer() {
+    registeredNote.text.clear();
     const CodeReading code = readCode(text1.text);
     if (!code.code) {
         ui().warn(reg::kNewRegistrationTitle, codeProblem(text1.text));
@@ -136,6 +137,7 @@ void RegistrationScreen::registerTaxpayer() {
     const std::error_code created = writer.writeTo(path, WriteMode::createNew);
     if (!created) {
         ui().beep();
+        told(*code.code);
         clear();
         return;
     }
@@ -164,8 +166,15 @@ void RegistrationScreen::registerTaxpayer() {
         return;
     clientChanged(store(), *code.code);
     ui().beep();
+    told(*code.code);
     clear();
     ui().beep();
+}
+
+void RegistrationScreen::told(PersonCode code) {
+    // Said beside the button rather than in a box: an office registering forty clients types on.
+    registeredNote.text = "個人コード " + std::to_string(code) + "（" + text5.text + "）を登録しました。";
+    host_.registered(code);
 }
 
 bool RegistrationScreen::overwrite(const RecordWriter& writer, const std::string& path) {

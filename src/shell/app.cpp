@@ -228,6 +228,11 @@ void App::openHousingLoan(const std::string& personCode, const std::string& year
     }
 }
 
+void App::registered(PersonCode) {
+    // The main menu's list shows the new client without a press of 表示.
+    mainMenu().display();
+}
+
 void App::setRegistrationCode(PersonCode code) {
     registration_->text25.text = std::to_string(code);
 }

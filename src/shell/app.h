@@ -62,6 +62,7 @@ public:
     bool pressCalculate(ScreenId screen) override;
     void openDividendCredit(const std::string& personCode, double taxableIncome, double dividends) override;
     void openHousingLoan(const std::string& personCode, const std::string& yearCode) override;
+    void registered(PersonCode code) override;
 
     // The data screen behind `id`, or nullptr while the program has none.
     DataScreen* screen(ScreenId id);

@@ -153,6 +153,9 @@ RegistrationWindow::RegistrationWindow(App& app, WindowRegistry& registry)
         {reg::kData, [this] { screen().data(); }},
     });
     buttons->addWidget(makeButton(reg::kYearEndImport, [this] { screen().openYearEndImport(); }));
+    registeredNote_ = makeLabel("");
+    registeredNote_->setObjectName("registeredNote");
+    registeredNote_->setStyleSheet("color: #006000;");
 
     auto* layout = new QVBoxLayout(page());
     layout->addLayout(codeRow);
@@ -162,6 +165,7 @@ RegistrationWindow::RegistrationWindow(App& app, WindowRegistry& registry)
     layout->addWidget(bank);
     layout->addStretch();
     layout->addLayout(buttons);
+    layout->addWidget(registeredNote_);
     refresh();
     orderFocus();
 }
@@ -176,6 +180,7 @@ QGroupBox* RegistrationWindow::group(std::string_view title) {
 
 void RegistrationWindow::refresh() {
     refreshBindings();
+    registeredNote_->setText(qt(screen().registeredNote.text));
     // Background, frames, labels and options take the colour of the kind of return; boxes and buttons keep
     // their own.
     QPalette colours = palette();

@@ -5,6 +5,8 @@
 
 class QGroupBox;
 
+class QLabel;
+
 namespace kakutei {
 
 class App;
@@ -20,6 +22,7 @@ private:
     QGroupBox* group(std::string_view title);
 
     App& app_;
+    QLabel* registeredNote_ = nullptr;
 };
 
 } // namespace kakutei

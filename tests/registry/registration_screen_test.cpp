@@ -82,6 +82,33 @@ TEST_F(RegistrationFixture, RegistersANewTaxpayerByteForByte) {
     EXPECT_TRUE(cleared());
 }
 
+// A registration stored, by a new code or over an old one, is said beside the button and told to the lists
+// of the registered; one that stored nothing says nothing of the kind.
+TEST_F(RegistrationFixture, AStoredRegistrationIsSaidAndListedAtOnce) {
+    typeSample();
+    screen.registerTaxpayer();
+    EXPECT_EQ(screen.registeredNote.text, "個人コード 15（山田　太郎）を登録しました。");
+    EXPECT_EQ(host.registeredCodes, std::vector<PersonCode>{15});
+
+    typeSample();
+    screen.text5.text = "別の人";
+    screen.registerTaxpayer(); // asked whether to overwrite, and answered Cancel
+    EXPECT_EQ(screen.registeredNote.text, "");
+    EXPECT_EQ(host.registeredCodes, std::vector<PersonCode>{15});
+
+    typeSample();
+    screen.text5.text = "別の人";
+    ui.answers = {true};
+    screen.registerTaxpayer();
+    EXPECT_EQ(screen.registeredNote.text, "個人コード 15（別の人）を登録しました。");
+    EXPECT_EQ(host.registeredCodes, (std::vector<PersonCode>{15, 15}));
+
+    screen.text1.text = "abc";
+    screen.registerTaxpayer();
+    EXPECT_EQ(screen.registeredNote.text, "");
+    EXPECT_EQ(host.registeredCodes.size(), 2u);
+}
+
 // FAT and exFAT sticks and some network shares have no hard links, which "create, never overwrite" used.
 TEST_F(RegistrationFixture, RegistersOnAFileSystemWithoutHardLinks) {
     struct NoLinks {

@@ -211,6 +211,17 @@ TEST_F(MainMenuFixture, CallUpHandsTheCodeToTheRegistrationScreen) {
     EXPECT_EQ(app.registration().text5.text, "九");
 }
 
+// The list shows a client as soon as his registration is stored, without a press of 表示.
+TEST_F(MainMenuFixture, ANewRegistrationIsListedAtOnce) {
+    registerTaxpayer(5, "五");
+    app.start();
+    menu().registration();
+    app.registration().text1.text = "12";
+    app.registration().text5.text = "十二";
+    app.registration().registerTaxpayer();
+    EXPECT_EQ(menu().list1, (std::vector<std::string>{"05 : 五", "012 : 十二"}));
+}
+
 TEST_F(MainMenuFixture, RegistrationOpensClearWithItsDefaults) {
     app.start();
     RegistrationScreen& registration = app.registration();

@@ -15,6 +15,8 @@ class FakeScreenHost : public ScreenHost {
 public:
     void openScreen(ScreenId screen) override { calls.emplace_back("open", screen); }
     void discardScreen(ScreenId screen) override { calls.emplace_back("discard", screen); }
+    void registered(PersonCode code) override { registeredCodes.push_back(code); }
+    std::vector<PersonCode> registeredCodes;
     void setActualAmountRevenue(const std::string& code, const std::string& text) override {
         writes.emplace_back("actualAmountRevenue", text);
         sources.push_back({ScreenId::actualAmount, code});
