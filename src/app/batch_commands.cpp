@@ -141,7 +141,8 @@ int showReturn(App& app, const std::string& word, std::ostream& out, std::ostrea
 
 std::string usageLine() {
     return "使い方: kakutei [--root フォルダ]                    画面を開く（ディスプレイが必要です）\n"
-           "        kakutei --demo                               見本のデータ（一時フォルダ）で画面を開く\n"
+           "        kakutei --demo                               見本のデータ（kakutei-demo "
+           "フォルダ）で画面を開く\n"
            "        kakutei --help | --version                   この使い方 / 版を表示する\n"
            "        kakutei [--root フォルダ] list               登録されている人の一覧を表示する\n"
            "        kakutei [--root フォルダ] recalc コード…|--all  各画面の計算実行と税額の計算をする\n"

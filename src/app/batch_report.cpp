@@ -9,9 +9,7 @@ void reportBatch(const BatchSummary& summary, BatchReport report, std::ostream& 
             err << outcome.who << ": " << outcome.reason << '\n';
     if (!report.batch)
         return;
-    // The first line of the window's summary: the count, without the reasons said above.
-    const std::string text = summary.text();
-    out << text.substr(0, text.find('\n')) << '\n';
+    out << summary.countLine() << '\n';
 }
 
 } // namespace kakutei

@@ -2,39 +2,33 @@
 
 namespace kakutei {
 
-std::ostream& StreamUserInterface::line(std::string_view title) {
-    if (!who_.empty())
-        err_ << who_ << ": ";
-    return err_ << title << ": ";
-}
-
-std::string StreamUserInterface::named(std::string_view body) const {
+std::ostream& StreamUserInterface::say(std::string_view title, std::string_view body) {
     if (who_.empty())
-        return std::string(body);
-    // Each line of a long message names the client too: a batch's lines are read one by one, or grepped.
-    std::string text;
+        return err_ << title << ": " << body;
+    // Each line of a long message names the client: a batch's lines are read one by one, or grepped.
+    err_ << who_ << ": " << title << ": ";
     for (char c : body) {
-        text += c;
+        err_ << c;
         if (c == '\n')
-            text += who_ + ": ";
+            err_ << who_ << ": ";
     }
-    return text;
+    return err_;
 }
 
 void StreamUserInterface::warn(std::string_view title, std::string_view body) {
     warned_ = true;
-    line(title) << named(body) << '\n';
+    say(title, body) << '\n';
 }
 
 bool StreamUserInterface::ask(std::string_view title, std::string_view body) {
-    line(title) << named(body)
-                << (yes_ ? " → OK (--yes)" : " → キャンセル（OK とするには --yes を付けて下さい）") << '\n';
+    say(title, body) << (yes_ ? " → OK (--yes)" : " → キャンセル（OK とするには --yes を付けて下さい）")
+                     << '\n';
     declined_ = declined_ || !yes_;
     return yes_;
 }
 
 Choice StreamUserInterface::choose(std::string_view title, std::string_view body) {
-    line(title) << named(body) << " → " << kBackCaption << '\n';
+    say(title, body) << " → " << kBackCaption << '\n';
     return Choice::back;
 }
 

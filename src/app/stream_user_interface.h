@@ -34,8 +34,7 @@ public:
     bool declined() const { return declined_; }
 
 private:
-    std::ostream& line(std::string_view title);
-    std::string named(std::string_view body) const;
+    std::ostream& say(std::string_view title, std::string_view body);
     std::ostream& err_;
     std::string who_;
     bool yes_;

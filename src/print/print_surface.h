@@ -17,7 +17,6 @@ struct JobReport {
     // and why; empty from a surface that has nothing to say.
     std::string message;
     std::string file; // the PDF the job wrote, when it wrote one whole
-    double scale = 1; // what the job's page was shrunk to, to fit the area its printer reaches
 };
 
 class PrintSurface {

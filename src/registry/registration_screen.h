@@ -51,31 +51,32 @@ public:
     RegistrationScreen(DataStore& store, UserInterface& ui, ScreenHost& host);
     ScreenId id() const override { return ScreenId::registration; }
 
-    Field registeredNote; // what the last 登録実行 stored, beside its button
-    Field text1;          // Text1: 個人コード
-    Field text17;         // Text17: フリガナ
-    Field text5;          // Text5: 氏名
-    Field text13;         // Text13: 郵便番号
-    Field text20;         // Text20: 郵便番号 (second part)
-    Field text2;          // Text2: 住所
-    Field text24;         // Text24: 住所 (second line)
-    Field text3;          // Text3: １月１日の住所
-    Field text6;          // Text6: 生年月日 年
-    Field text7;          // Text7: 月
-    Field text14;         // Text14: 日
-    Field text8;          // Text8: 世帯主の氏名
-    Field text9;          // Text9: 続柄
-    Field text10;         // Text10: 職業
-    Field text11;         // Text11: 屋号
-    Field text12;         // Text12: 電話番号
-    Field text15;         // Text15: 税務署名
-    Field text16;         // Text16: 納税者番号
-    Field text22;         // Text22: 本人の条件
-    Field text19;         // Text19: 銀行
-    Field text18;         // Text18: 支店
-    Field text21;         // Text21: 預金の種類
-    Field text4;          // Text4: 口座番号
-    Field text25;         // Text25, hidden: the main menu's current PersonCode
+    Field text1;  // Text1: 個人コード
+    Field text17; // Text17: フリガナ
+    Field text5;  // Text5: 氏名
+    Field text13; // Text13: 郵便番号
+    Field text20; // Text20: 郵便番号 (second part)
+    Field text2;  // Text2: 住所
+    Field text24; // Text24: 住所 (second line)
+    Field text3;  // Text3: １月１日の住所
+    Field text6;  // Text6: 生年月日 年
+    Field text7;  // Text7: 月
+    Field text14; // Text14: 日
+    Field text8;  // Text8: 世帯主の氏名
+    Field text9;  // Text9: 続柄
+    Field text10; // Text10: 職業
+    Field text11; // Text11: 屋号
+    Field text12; // Text12: 電話番号
+    Field text15; // Text15: 税務署名
+    Field text16; // Text16: 納税者番号
+    Field text22; // Text22: 本人の条件
+    Field text19; // Text19: 銀行
+    Field text18; // Text18: 支店
+    Field text21; // Text21: 預金の種類
+    Field text4;  // Text4: 口座番号
+    Field text25; // Text25, hidden: the main menu's current PersonCode
+
+    Field registeredNote; // what the last 登録実行 stored, said under its button
 
     std::array<OptionButton, 4> eraOptions;
     std::array<OptionButton, 2> sexOptions;

@@ -110,13 +110,17 @@ std::size_t BatchSummary::count(BatchResult result) const {
     return n;
 }
 
-std::string BatchSummary::text() const {
+std::string BatchSummary::countLine() const {
     std::string text = "完了 " + std::to_string(count(BatchResult::done)) + " 人、対象外 " +
                        std::to_string(count(BatchResult::skipped)) + " 人、失敗 " +
                        std::to_string(count(BatchResult::failed)) + " 人";
     if (cancelled)
         text += "（中止したため " + std::to_string(notReached) + " 人は手を付けていません）";
-    text += "。";
+    return text + "。";
+}
+
+std::string BatchSummary::text() const {
+    std::string text = countLine();
     for (const BatchOutcome& outcome : outcomes)
         if (outcome.result != BatchResult::done)
             text += "\n" + outcome.who + ": " + outcome.reason;
@@ -185,33 +189,30 @@ void runEach(App& app, const std::vector<PersonCode>& codes, BatchProgress* prog
     }
 }
 
-// Each client is called up in turn, which reloads the screens: figures typed and not stored are settled
-// once, before the first, or the batch does not start.
-bool settledBeforeBatch(App& app, const std::vector<PersonCode>& codes, BatchSummary& summary) {
-    if (app.settleUnsavedInput())
-        return true;
+// A batch the user stopped before its first client.
+BatchSummary notStarted(const std::vector<PersonCode>& codes) {
+    BatchSummary summary;
     summary.cancelled = true;
     summary.notReached = codes.size();
-    return false;
+    return summary;
 }
 
 } // namespace
 
 BatchSummary runOfficeBatch(App& app, OfficeJob job, const std::vector<PersonCode>& codes,
                             BatchProgress* progress) {
+    // Each client is called up in turn, which reloads the screens: figures typed and not stored are settled
+    // once, before the first, or the batch does not start.
+    if (!app.settleUnsavedInput())
+        return notStarted(codes);
     BatchSummary summary;
-    if (!settledBeforeBatch(app, codes, summary))
-        return summary;
     if (job == OfficeJob::recalculate) {
         runEach(app, codes, progress, summary,
                 [&app](PersonCode code, BatchOutcome outcome) { return recalculateOne(app, code, outcome); });
         return summary;
     }
-    if (!confirmChecksForBatch(app, codes)) {
-        summary.cancelled = true;
-        summary.notReached = codes.size();
-        return summary;
-    }
+    if (!confirmChecksForBatch(app, codes))
+        return notStarted(codes);
     auto* printing = app.screenAs<PrintingScreen>(ScreenId::printing);
     printing->setChecksAnsweredForBatch(true);
     const PrintButton button = printButtonOf(job);
@@ -225,9 +226,9 @@ BatchSummary runOfficeBatch(App& app, OfficeJob job, const std::vector<PersonCod
 
 BatchSummary runPrintBatch(App& app, const std::function<void(PrintingScreen&)>& press,
                            const std::vector<PersonCode>& codes, BatchProgress* progress) {
+    if (!app.settleUnsavedInput())
+        return notStarted(codes);
     BatchSummary summary;
-    if (!settledBeforeBatch(app, codes, summary))
-        return summary;
     runEach(app, codes, progress, summary,
             [&](PersonCode code, BatchOutcome outcome) { return printOne(app, code, press, outcome); });
     return summary;

@@ -35,6 +35,8 @@ struct BatchSummary {
     bool cancelled = false;
 
     std::size_t count(BatchResult result) const;
+    // "完了 3 人、対象外 1 人、失敗 1 人。", with the clients not reached when the batch was cancelled.
+    std::string countLine() const;
     // "完了 3 人、対象外 1 人、失敗 1 人" and a line per client that was not done, with its reason.
     std::string text() const;
 };

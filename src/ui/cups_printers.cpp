@@ -33,7 +33,6 @@ public:
         QPrinter probe(QPrinter::HighResolution);
         probe.setPrinterName(printer);
         QPageLayout layout = probe.pageLayout();
-        layout.setMinimumMargins(layout.minimumMargins());
         layout.setMargins(layout.minimumMargins());
         media_ = layout.pageSize().key().toUtf8();
         pdf_.open(QIODevice::WriteOnly);
@@ -93,7 +92,6 @@ struct QueueLook {
 
 QueueLook lookAt(const QString& printer) {
     QueueLook look;
-    look.state.name = printer;
     const QByteArray queue = queueName(printer);
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",

@@ -29,8 +29,8 @@ public:
     }
     std::unique_ptr<PrintSurface> printer(const OutputGate& gate, const std::string& name) override {
         startQt();
-        auto surface = QtPrintSurface::toPrinter(printers_ ? std::move(printers_) : systemPrinters(), gate,
-                                                 defaultPdfFolder());
+        machinePrinters();
+        auto surface = QtPrintSurface::toPrinter(std::move(printers_), gate, defaultPdfFolder());
         surface->choosePrinter(qt(name));
         return surface;
     }

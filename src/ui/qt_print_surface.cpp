@@ -299,8 +299,7 @@ void QtPrintSurface::endPrinter() {
     const QString said = about.isEmpty() ? QString() : qt("（") + about.join(qt("、")) + qt("）");
     last_ = {false,
              utf8(jobName_ + qt(" をプリンタ「") + printerName_ + qt("」に送りました") + said + qt("。")),
-             {},
-             pageScale()};
+             {}};
 }
 
 void QtPrintSurface::endPdf() {

@@ -31,7 +31,6 @@ public:
 
 // A printer as it is now: whether it takes jobs, and what it says of itself (why it stopped or refuses).
 struct PrinterState {
-    QString name;
     bool accepting = true;
     bool stopped = false;
     QString reason;
@@ -49,7 +48,7 @@ public:
         const QString only = choose();
         return only.isEmpty() ? QStringList() : QStringList{only};
     }
-    virtual PrinterState state(const QString& printer) { return {printer, true, false, {}}; }
+    virtual PrinterState state(const QString& /*printer*/) { return {}; }
     // A job on `printer`, or null with the reason, one Japanese sentence, in `whyNot`.
     virtual std::unique_ptr<PrinterJob> start(const QString& printer, const QString& jobName,
                                               QString& whyNot) = 0;
