@@ -51,6 +51,9 @@ public:
     // with too_many_symbolic_link_levels, anything but a regular file with StoreErrc::notRegularFile, and a
     // file longer than `limit` with file_too_large (having read no more than `limit` + 1 bytes of it).
     std::error_code readFile(const std::string& name, std::size_t limit, std::string& bytes) const;
+    // Whether `name` holds exactly `bytes` now, for a caller that has just looked at it: a comparison needs
+    // no more than the bytes themselves, and anything but a file holding them is simply not a match.
+    bool holdsBytes(const std::string& name, std::string_view bytes) const;
     // Makes a file that must not exist yet and writes it, waiting for the disk when `durable`; a failed
     // write may leave a piece behind.
     std::error_code createFile(const std::string& name, std::string_view bytes,

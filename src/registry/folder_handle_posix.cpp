@@ -197,6 +197,18 @@ std::error_code OpenFolder::readFile(const std::string& name, std::size_t limit,
     return error;
 }
 
+// Without the fstat of readFile: a folder or a pipe in the file's place fails the read or comes back short,
+// and either is a difference. A tree that differs everywhere is compared file by file, so the call counts.
+bool OpenFolder::holdsBytes(const std::string& name, std::string_view bytes) const {
+    const int fd = ::openat(state_->fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    std::string held;
+    const std::error_code error = readBounded(fd, bytes.size(), bytes.size(), held);
+    ::close(fd);
+    return !error && held == bytes;
+}
+
 std::error_code OpenFolder::createFile(const std::string& name, std::string_view bytes,
                                        const Permissions& permissions, bool durable) const {
     State& folder = *state_;

@@ -191,6 +191,11 @@ std::error_code OpenFolder::readFile(const std::string& name, std::size_t limit,
     return {};
 }
 
+bool OpenFolder::holdsBytes(const std::string& name, std::string_view bytes) const {
+    std::string held;
+    return !readFile(name, bytes.size(), held) && held == bytes;
+}
+
 // Every file reaches the disk as it is written, `durable` or not: Windows flushes a whole volume only for
 // an administrator, so syncFiles has nothing left to do.
 std::error_code OpenFolder::createFile(const std::string& name, std::string_view bytes, const Permissions&,

@@ -385,8 +385,7 @@ bool holdsAlready(const OpenFolder& folder, const std::string& file, const Entry
         (permissions.group >= 0 && existing.permissions.group >= 0 &&
          existing.permissions.group != permissions.group))
         return false;
-    std::string held;
-    return !folder.readFile(file, bytes.size(), held) && held == bytes;
+    return folder.holdsBytes(file, bytes);
 }
 
 } // namespace

@@ -45,8 +45,13 @@ private:
     std::size_t done_ = 0;  // files read so far
     std::size_t taken_ = 0; // files handed out so far
     bool stopping_ = false;
+    // Each side sleeps until the other has a batch for it, not a single file: waking a thread per file of a
+    // tree costs more than reading the file.
+    std::size_t readUntil_ = 0; // while the caller sleeps: the files it waits to see read
+    std::size_t takeUntil_ = 0; // while the reading thread sleeps: the files it waits to see taken
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable readMore_; // the reading thread waits on it
+    std::condition_variable readDone_; // the caller waits on it
     std::thread thread_;
 };
 
