@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
                   << (demo->madeNow ? "ここで入力したものは、次に --demo で開いたときも残っています。"
                                     : "前に入力したものも残っています。")
                   << "あなたのデータには触れません。\n";
-        return runWindowProgram(argc, argv, demo->path);
+        return runWindowProgram(argc, argv, demo->path, true);
     }
     return runWindowProgram(argc, argv, resolveRoot(line.root));
 }

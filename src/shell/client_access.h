@@ -17,6 +17,10 @@ inline constexpr std::string_view kTakeOverQuestion =
     "\n\n「OK」: 引き継いで入力します（向こうのプログラムでは保存できなくなります）。"
     "\n「キャンセル」: 見るだけにします（保存はできません）。";
 
+// After the taxpayer in every title and beside the name on the main menu, while nothing can be stored.
+inline constexpr std::string_view kLookingOnlyMark = "（閲覧のみ）";
+inline constexpr std::string_view kLookingOnlyNote = "閲覧のみ：ほかの所で開いているため保存できません";
+
 class ClientAccess : public ClientGate {
 public:
     ClientAccess(DataStore& store, UserInterface& ui);

@@ -1,5 +1,7 @@
 #include "ui/main_menu_window.h"
 
+#include "shell/client_access.h"
+
 #include "core/taxpayer_record.h"
 #include "shell/app.h"
 #include "shell/main_menu.h"
@@ -81,7 +83,13 @@ MainMenuWindow::MainMenuWindow(App& app, WindowRegistry& registry)
     bottom->addStretch();
     bottom->addWidget(makeButton(ta::kLoadButton, [this] { menu().taxAccountant.load(); }));
 
+    banner_ = new QLabel(this);
+    banner_->setObjectName("Banner");
+    banner_->setStyleSheet("background: #fff3c4; color: #5a4300; padding: 4px; border: 1px solid #e0c060;");
+    banner_->hide();
+
     auto* layout = new QVBoxLayout(page());
+    layout->addWidget(banner_);
     layout->addLayout(heading);
     layout->addWidget(buildTopRow());
     layout->addWidget(buildMenuRow());
@@ -122,6 +130,11 @@ QWidget* MainMenuWindow::buildTopRow() {
     clear->setFixedWidth(clear->fontMetrics().height() * 2);
     layout->addWidget(clear);
     layout->addWidget(name, 1);
+    lookingOnly_ = new QLabel(qt(kLookingOnlyNote), row);
+    lookingOnly_->setObjectName("LookingOnly");
+    lookingOnly_->setStyleSheet("color: #b00000; font-weight: bold;");
+    lookingOnly_->hide();
+    layout->addWidget(lookingOnly_);
     layout->addWidget(makeButton(mm::kDisplay, [this] { menu().display(); }));
     return row;
 }
@@ -213,11 +226,17 @@ void MainMenuWindow::refresh() {
     refreshBindings();
     showEntries(*list1_, menu().list1);
     runAllButtons_->setVisible(menu().runAllVisible());
+    lookingOnly_->setVisible(app_.clients().lookingOnly(menu().currentPersonCode()));
     // An open comparison follows the call-up, as the data windows do: figures of the client called up
     // before would be read as this one's.
     const PersonCode code = menu().currentPersonCode();
     if (yearComparison_ && yearComparison_->isVisible() && yearComparison_->comparison().code != code)
         yearComparison_->showClient(code);
+}
+
+void MainMenuWindow::showBanner(const std::string& text) {
+    banner_->setText(qt(text));
+    banner_->setVisible(!text.empty());
 }
 
 void MainMenuWindow::showRoster() {

@@ -18,6 +18,8 @@ class MainMenuWindow : public ScreenWindow {
 public:
     MainMenuWindow(App& app, WindowRegistry& registry);
     void refresh() override;
+    // A line over the menu that stays: what the user must not forget while working (the sample is open).
+    void showBanner(const std::string& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -37,6 +39,8 @@ private:
     RosterWindow* roster_ = nullptr;                 // made when first asked for
     YearComparisonWindow* yearComparison_ = nullptr; // likewise
     QLabel* label1_ = nullptr;
+    QLabel* lookingOnly_ = nullptr; // beside the name while the client can be looked at only
+    QLabel* banner_ = nullptr;      // over everything while the sample is open
     QListWidget* list1_ = nullptr;
     QWidget* runAllButtons_ = nullptr;
 };

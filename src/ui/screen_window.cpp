@@ -1,5 +1,7 @@
 #include "ui/screen_window.h"
 
+#include "shell/client_access.h"
+
 #include "core/person_code.h"
 #include "core/record.h"
 #include "core/taxpayer_record.h"
@@ -109,6 +111,10 @@ void WindowRegistry::refreshVisible() {
 
 DataScreen* WindowRegistry::dataScreen(ScreenId id) const {
     return app_ ? app_->screen(id) : nullptr;
+}
+
+bool WindowRegistry::lookingOnly(PersonCode code) const {
+    return app_ && app_->clients().lookingOnly(code);
 }
 
 bool WindowRegistry::mayClose(ScreenId id) {
@@ -319,17 +325,22 @@ void ScreenWindow::refreshTitle() {
     TaxpayerTitle& title = *taxpayerTitle_;
     // Refreshes come after every button; the record is read only when the code has changed.
     const std::string& codeText60 = title.code().text;
-    if (title.shownFor == codeText60)
+    const auto code = readCode(codeText60).code;
+    const bool lookingOnly = code && registry_.lookingOnly(*code);
+    if (title.shownFor == codeText60 && title.shownLookingOnly == lookingOnly)
         return;
     title.shownFor = codeText60;
+    title.shownLookingOnly = lookingOnly;
     std::string text = title.caption;
-    if (const auto code = readCode(codeText60).code) {
+    if (code) {
         text += "　" + codeText(*code);
         const TaxpayerRead read = readTaxpayerRecord(*title.store, *code);
         if (read.readable())
             text += " " + read.record.name;
         else if (read.registered())
             text += " " + std::string(kDamagedRegistration);
+        if (lookingOnly)
+            text += std::string(kLookingOnlyMark);
     }
     setWindowTitle(qt(text));
 }

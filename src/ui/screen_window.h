@@ -43,6 +43,8 @@ public:
     DataScreen* dataScreen(ScreenId id) const;
     // Whether the window may close: typed input it holds is stored or thrown away first, as the user says.
     bool mayClose(ScreenId id);
+    // Whether `code` was called up to be looked at only (another program has it open).
+    bool lookingOnly(PersonCode code) const;
 
 private:
     App* app_;
@@ -146,6 +148,7 @@ private:
         const DataStore* store;
         FieldAccess code;
         std::optional<std::string> shownFor; // the code text the title was made for
+        bool shownLookingOnly = false;
     };
     std::optional<TaxpayerTitle> taxpayerTitle_;
     DerivationPanel* derivation_ = nullptr;

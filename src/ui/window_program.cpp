@@ -37,7 +37,7 @@ bool displayAvailable() {
     return false;
 }
 
-int runWindowProgram(int& argc, char** argv, const std::string& root) {
+int runWindowProgram(int& argc, char** argv, const std::string& root, bool sample) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("kakutei");
     QApplication::setQuitOnLastWindowClosed(false);
@@ -48,7 +48,7 @@ int runWindowProgram(int& argc, char** argv, const std::string& root) {
         QMessageBox::warning(nullptr, QString::fromUtf8("データのフォルダを作れません"),
                              QString::fromUtf8(root + "\n" + describeError(error) +
                                                "\n--root で別のフォルダを指定して下さい。"));
-    ProgramWindows program(root);
+    ProgramWindows program(root, sample);
     return application.exec();
 }
 

@@ -32,14 +32,18 @@ int main(int argc, char** argv) {
     const std::string outDir = argv[2];
     const std::string code = argc > 3 ? argv[3] : "1";
 
-    // "--demo" as the root: the sample data, made afresh in a temporary folder.
+    // "--demo" as the root: the sample data, made afresh where --demo keeps it below a home folder of its
+    // own, so that the pictures show what a user sees.
     std::string root = argv[1];
-    if (root == "--demo") {
-        char folder[] = "/tmp/kakutei-screenshots-XXXXXX";
-        root = ::mkdtemp(folder);
+    const bool sample = root == "--demo";
+    if (sample) {
+        char home[] = "/tmp/kakutei-screenshots-XXXXXX";
+        ::setenv("HOME", ::mkdtemp(home), 1);
+        root = std::string(home) + "/.local/share/kakutei-demo";
+        QDir().mkpath(QString::fromStdString(root));
         createDemoData(root);
     }
-    ProgramWindows program(root);
+    ProgramWindows program(root, sample);
     App& app = program.app;
     WindowSet& windows = program.windows;
 
