@@ -4,6 +4,7 @@
 #include "core/person_code.h"
 #include "core/taxpayer_record.h"
 #include "core/utf8.h"
+#include "registry/registration_screen.h"
 #include "shell/app.h"
 #include "shell/internet_addresses.h"
 #include "shell/unsaved_input_question.h"
@@ -75,8 +76,10 @@ void MainMenu::callUp() {
     if (read.check.state == StoredState::missing) {
         // A new code is a new client to register; the screens stay on the client they show until then.
         if (app_.ui().ask(main_menu::kCallUp, *registrationProblem(read, *code) + "\n" +
-                                                  std::string(main_menu::kRegisterNewCode)))
+                                                  std::string(main_menu::kRegisterNewCode))) {
             registration();
+            app_.registration().text1.text = std::to_string(*code); // the code the question named
+        }
         return;
     }
     if (const auto problem = registrationProblem(read, *code)) {
@@ -85,6 +88,7 @@ void MainMenu::callUp() {
     }
     currentCode_ = *code;
     currentName_ = read.record.name;
+    calledUp_ = true;
     app_.clients().callUp(currentCode_);
     text2.text = currentName_;
     // The pension table goes by age where the birth date tells it: a 障害者 of 70 registers one condition.
@@ -102,7 +106,15 @@ void MainMenu::clearCode() {
 }
 
 void MainMenu::display() {
-    list1 = buildPersonList(app_.store(), currentCode_, currentName_);
+    PersonCode listedCode = currentCode_;
+    std::string listedName = currentName_;
+    list1 = buildPersonList(app_.store(), listedCode, listedName);
+    // Until someone is called up the last one listed is current, as the menu always had it; after that the
+    // list never moves the buttons to another client than the one whose name the menu shows.
+    if (!calledUp_) {
+        currentCode_ = listedCode;
+        currentName_ = listedName;
+    }
 }
 
 void MainMenu::clickList(std::size_t index) {

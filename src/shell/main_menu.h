@@ -59,6 +59,8 @@ public:
     std::string windowCaption() const; // "平成 16 年分の所得税申告書"
     std::string label1() const;        // Label1: "平成 16 年分"
     PersonCode currentPersonCode() const { return currentCode_; }
+    // Whether a client was called up: before that the current one is only the last one listed.
+    bool calledUp() const { return calledUp_; }
     const std::string& currentName() const { return currentName_; }
     bool runAllVisible() const { return runAllVisible_; }
 
@@ -95,6 +97,7 @@ private:
     std::string yearCode_;
     PersonCode currentCode_ = 0;
     std::string currentName_;
+    bool calledUp_ = false; // someone was called up by code or from the list
     bool runAllVisible_ = true;
 };
 

@@ -189,6 +189,7 @@ TEST_F(MainMenuFixture, CallingUpANewCodeOffersToRegisterIt) {
               "個人コード 4 は登録されていません。\nこのコードで「個人登録」を開いて登録しますか。");
     EXPECT_TRUE(shown(ScreenId::registration));
     EXPECT_EQ(app.registration().text25.text, "4");
+    EXPECT_EQ(app.registration().text1.text, "4"); // the registration opens on the code the question named
     EXPECT_EQ(app.registration().text5.text, "");
     EXPECT_EQ(menu().currentPersonCode(), 1);
     EXPECT_EQ(menu().text2.text, "一");
@@ -220,6 +221,28 @@ TEST_F(MainMenuFixture, ANewRegistrationIsListedAtOnce) {
     app.registration().text5.text = "十二";
     app.registration().registerTaxpayer();
     EXPECT_EQ(menu().list1, (std::vector<std::string>{"05 : 五", "012 : 十二"}));
+}
+
+// The list is made again on 表示 and after 登録実行; the client called up stays the one the buttons open,
+// whose name the menu shows, however the list ends.
+TEST_F(MainMenuFixture, RefreshingTheListNeverMovesTheButtonsToAnotherClient) {
+    installScreens();
+    registerTaxpayer(1, "一");
+    registerTaxpayer(5, "五");
+    app.start();
+    menu().text3.text = "1";
+    menu().callUp();
+    menu().display();
+    EXPECT_EQ(menu().currentPersonCode(), 1);
+    menu().registration();
+    app.registration().text1.text = "12";
+    app.registration().text5.text = "十二";
+    app.registration().registerTaxpayer();
+    EXPECT_EQ(menu().list1, (std::vector<std::string>{"01 : 一", "05 : 五", "012 : 十二"}));
+    EXPECT_EQ(menu().currentPersonCode(), 1);
+    EXPECT_EQ(menu().currentName(), "一");
+    menu().deductions1();
+    EXPECT_EQ(app.screen(ScreenId::deductions1)->text60.text, "1");
 }
 
 TEST_F(MainMenuFixture, RegistrationOpensClearWithItsDefaults) {
