@@ -22,7 +22,7 @@ public:
     void beep() override {}
     void show(ScreenId) override {}
     void hide(ScreenId) override {}
-    void openAddress(std::string_view) override {}
+    bool openAddress(std::string_view) override { return true; }
     void quit() override {}
 
     // The client a batch has come to: every message from now on starts with it, so that a hundred clients'

@@ -43,7 +43,8 @@ public:
     virtual void beep() = 0;
     virtual void show(ScreenId screen) = 0;
     virtual void hide(ScreenId screen) = 0;
-    virtual void openAddress(std::string_view address) = 0;
+    // Hands the address to the desktop (browser, mail program); false when nothing took it.
+    virtual bool openAddress(std::string_view address) = 0;
     virtual void quit() = 0;
 };
 
@@ -57,7 +58,7 @@ public:
     void beep() override {}
     void show(ScreenId) override {}
     void hide(ScreenId) override {}
-    void openAddress(std::string_view) override {}
+    bool openAddress(std::string_view) override { return true; }
     void quit() override {}
 };
 

@@ -228,7 +228,11 @@ namespace {
 // The guide, or a message that names where it was looked for: a button that does nothing is no answer.
 void openGuide(UserInterface& ui, const std::optional<std::string>& address) {
     if (address) {
-        ui.openAddress(*address);
+        if (!ui.openAddress(*address))
+            ui.warn(
+                main_menu::kNoBrowserTitle,
+                "次のページを開くブラウザが見つかりませんでした。\n" + *address +
+                    "\nブラウザを入れて既定のブラウザに決めるか、このファイルをブラウザで直接開いて下さい。");
         return;
     }
     std::string places;
@@ -245,7 +249,11 @@ void MainMenu::openHomePage() {
     openGuide(app_.ui(), userGuideAddress());
 }
 void MainMenu::sendMail() {
-    app_.ui().openAddress(mailUrl(supportMailAddress()));
+    if (!app_.ui().openAddress(mailUrl(supportMailAddress())))
+        app_.ui().warn(main_menu::kNoMailProgramTitle,
+                       "メールのプログラムが見つかりませんでした（" + mailUrl(supportMailAddress()) +
+                           " を開こうとしました）。\nお使いのメールから次のあてさきへ送って下さい: " +
+                           supportMailAddress());
 }
 void MainMenu::openSupportCentre() {
     openGuide(app_.ui(), supportPageAddress());

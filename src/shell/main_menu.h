@@ -20,6 +20,9 @@ inline constexpr std::string_view kFormLabel = "申告書Ｂ様式専用";
 inline constexpr std::string_view kCallUp = "個人呼出";
 // Asked on calling up a code nobody is registered with.
 inline constexpr std::string_view kRegisterNewCode = "このコードで「個人登録」を開いて登録しますか。";
+// When the desktop has nothing to open the internet buttons' addresses with.
+inline constexpr std::string_view kNoBrowserTitle = "ブラウザで開けません";
+inline constexpr std::string_view kNoMailProgramTitle = "メールのプログラムを開けません";
 inline constexpr std::string_view kClear = "C";
 inline constexpr std::string_view kDisplay = "表　　示";
 inline constexpr std::string_view kRegistration = "個人登録";

@@ -93,8 +93,8 @@ void QtUserInterface::hide(ScreenId screen) {
         w->hide();
 }
 
-void QtUserInterface::openAddress(std::string_view address) {
-    QDesktopServices::openUrl(QUrl(qt(address)));
+bool QtUserInterface::openAddress(std::string_view address) {
+    return QDesktopServices::openUrl(QUrl(qt(address)));
 }
 
 void QtUserInterface::quit() {

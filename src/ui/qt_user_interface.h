@@ -21,7 +21,7 @@ public:
     void beep() override;
     void show(ScreenId screen) override;
     void hide(ScreenId screen) override;
-    void openAddress(std::string_view address) override;
+    bool openAddress(std::string_view address) override;
     void quit() override;
 
 private:

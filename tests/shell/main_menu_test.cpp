@@ -439,6 +439,27 @@ TEST_F(MainMenuFixture, InternetButtonsOpenTheProjectsOwnAddresses) {
     EXPECT_TRUE(opened[2].title.starts_with("file://"));
 }
 
+// A desktop with no browser or mail program: each button says what it tried to open and what to do.
+TEST_F(MainMenuFixture, InternetButtonsSayWhatTheyTriedWhenNothingOpensIt) {
+    app.start();
+    ui.desktopOpens = false;
+    menu().openHomePage();
+    menu().sendMail();
+    menu().openSupportCentre();
+    const auto opened = ui.callsOf("open");
+    const auto warned = ui.callsOf("warn");
+    ASSERT_EQ(opened.size(), 3u);
+    ASSERT_EQ(warned.size(), 3u);
+    const std::string_view titles[] = {main_menu::kNoBrowserTitle, main_menu::kNoMailProgramTitle,
+                                       main_menu::kNoBrowserTitle};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(warned[i].title, titles[i]);
+        EXPECT_NE(warned[i].body.find(opened[i].title), std::string::npos) << warned[i].body;
+    }
+    EXPECT_NE(warned[1].body.find("あてさきへ送って下さい: " + supportMailAddress()), std::string::npos)
+        << warned[1].body;
+}
+
 // The guide is looked for beside the running program, wherever it was installed, and a guide that is
 // nowhere is said rather than opened as a dead address.
 TEST_F(MainMenuFixture, TheGuideIsFoundBesideTheProgramOrNamedAsMissing) {

@@ -24,8 +24,9 @@ public:
     void beep() override { calls.push_back({"beep", {}, {}, {}}); }
     void show(ScreenId screen) override { calls.push_back({"show", {}, {}, screen}); }
     void hide(ScreenId screen) override { calls.push_back({"hide", {}, {}, screen}); }
-    void openAddress(std::string_view address) override {
+    bool openAddress(std::string_view address) override {
         calls.push_back({"open", std::string(address), {}, {}});
+        return desktopOpens;
     }
     void quit() override { calls.push_back({"quit", {}, {}, {}}); }
 
@@ -36,6 +37,7 @@ public:
     std::vector<UiCall> calls;
     std::deque<bool> answers;   // for ask(); Cancel when empty
     std::deque<Choice> choices; // for choose(); 戻る when empty
+    bool desktopOpens = true;   // for openAddress(): whether a browser or mail program took it
 };
 
 } // namespace kakutei::testing
