@@ -21,6 +21,10 @@ constexpr std::string_view kNoLine = "金額の欄を選ぶ（クリックする
 constexpr std::string_view kNotExplained = "この欄の説明はまだありません。";
 constexpr std::string_view kAfterCalculation = "計算実行で保存すると、ここに計算の説明が出ます。";
 constexpr std::string_view kTyped = "入力された金額です。";
+// Over everything else while the screen shows last year's figures in red, which are explained then.
+constexpr std::string_view kLastYearBefore = "赤い字は前年（";
+constexpr std::string_view kLastYearAfter = "）の数字で、この説明も前年のデータのものです。"
+                                            "「DATA」で今年の数字に戻ります。";
 constexpr std::string_view kUnsavedBefore = "画面の金額 ";
 constexpr std::string_view kUnsavedAfter = " はまだ保存されていません（計算実行で保存）。"
                                            "下の説明は保存された金額のものです。";
@@ -115,6 +119,7 @@ void DerivationPanel::refresh() {
     const DataScreen* screen = screen_();
     const std::optional<PersonCode> code = screen ? screen->fileCode() : std::nullopt;
     clientKnown_ = code.has_value();
+    lastYear_ = screen && screen->workingYearCode() == kPreviousYearCode;
     // Seven small files: read afresh each time rather than trust what another window may have stored since.
     if (code && chosen_) {
         const Explanation explanation = explain_(readStoredReturn(store_, *code, screen->workingYearCode()));
@@ -129,6 +134,10 @@ void DerivationPanel::refresh() {
 void DerivationPanel::showChosen() {
     constexpr std::string_view kQuiet = "color: #606060;";
     QString html;
+    if (clientKnown_ && lastYear_)
+        html += paragraph(std::string(kLastYearBefore) + "平成" + std::string(kPreviousYearCode.substr(1)) +
+                              "年分" + std::string(kLastYearAfter),
+                          "color: #c00000; font-weight: bold;");
     if (!clientKnown_)
         html = paragraph(kNoClient, kQuiet);
     else if (!chosen_)

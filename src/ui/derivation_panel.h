@@ -58,6 +58,7 @@ private:
     std::optional<ExplainedLine> line_;
     std::vector<std::string> notes_; // why the chosen line has no explanation, when it has none
     bool clientKnown_ = false;
+    bool lastYear_ = false; // the screen shows 前年データ: what is explained is last year's
 };
 
 } // namespace kakutei

@@ -80,7 +80,10 @@ struct DerivationPanelFixture : testing::WindowFixture {
         calculate(ScreenId::taxComputation);
         press(&MainMenu::income); // its summary of the tax computation is read as it opens
     }
-    void calculate(ScreenId id) { QTest::mouseClick(captioned<QPushButton>(id, "計算実行"), Qt::LeftButton); }
+    void calculate(ScreenId id) { calculateOrLoad(id, "計算実行"); }
+    void calculateOrLoad(ScreenId id, std::string_view caption) {
+        QTest::mouseClick(captioned<QPushButton>(id, caption), Qt::LeftButton);
+    }
     DerivationPanel& panel(ScreenId id) { return *child<DerivationPanel>(id, "derivationPanel"); }
     std::string shown(ScreenId id) { return utf8(panel(id).plainText()); }
     Explanation explanation(Provenance provenance = Provenance::computed) {
@@ -206,6 +209,21 @@ TEST_F(DerivationPanelFixture, AFigureTypedButNotCalculatedIsNamedUntilTheCalcul
     text = shown(ScreenId::income);
     EXPECT_EQ(text.find(kUnsaved), std::string::npos) << text;
     EXPECT_NE(text.find("4,000,000"), std::string::npos) << text;
+}
+
+// After 前年データ the red figures and what the panel explains are last year's, and the panel says so
+// until DATA brings this year's back.
+TEST_F(DerivationPanelFixture, AfterPreviousYearDataThePanelSaysTheFiguresAreLastYears) {
+    testing::writeRecordFields(store, 7, 1, 0, 20, {{1, "6000000"}, {20, "4000000"}}, kPreviousYearCode);
+    const std::string note = "赤い字は前年（平成14年分）の数字で";
+    click(ScreenId::income, "total");
+    EXPECT_EQ(shown(ScreenId::income).find(note), std::string::npos);
+    calculateOrLoad(ScreenId::income, "前年データ");
+    std::string text = shown(ScreenId::income);
+    EXPECT_EQ(text.find(note), 0u) << text;
+    calculateOrLoad(ScreenId::income, "DATA");
+    text = shown(ScreenId::income);
+    EXPECT_EQ(text.find(note), std::string::npos) << text;
 }
 
 TEST_F(DerivationPanelFixture, ALineNeverStoredGetsAShortNeutralText) {
