@@ -126,13 +126,15 @@ bool createDemoData(const std::string& root) {
           {17, "\"40.06.01\""}},
          {}},
     };
-    for (const DemoTaxpayer& t : taxpayers) {
+    const auto writeTaxpayer = [&store](const DemoTaxpayer& t) {
         taxpayerRecordWriter(t.record).writeTo(store.path(names::taxpayerFile(t.record.personCode)));
         writeRecord(store, t.record.personCode, 1, t.income);
         writeRecord(store, t.record.personCode, 2, t.deductions);
         writeRecord(store, t.record.personCode, 3, t.personal);
         writeRecord(store, t.record.personCode, 4, t.breakdown);
-    }
+    };
+    for (const DemoTaxpayer& t : taxpayers)
+        writeTaxpayer(t);
     RecordWriter accountant(taxAccountantSchema());
     accountant.text("見本　税理士");
     accountant.text("東京都新宿区西新宿2-8-1");
@@ -142,6 +144,20 @@ bool createDemoData(const std::string& root) {
     StreamUserInterface ui(quiet, false);
     App app(store, ui);
     app.start();
+    // The shop owner's return of the year before, for 前年比較: less turnover, medical expenses of 220,000,
+    // smaller premiums. Worked out as this year's is, then kept where the program reads last year from.
+    DemoTaxpayer lastYear = taxpayers[2];
+    lastYear.income = {{1, "18000000"}, {12, "8600000"}};
+    lastYear.deductions = {{17, "560000"}, {21, "840000"}, {25, "120000"}, {27, "30000"}, {31, "220000"}};
+    writeTaxpayer(lastYear);
+    recalculateReturn(app, lastYear.record.personCode);
+    if (store.ensureFolders(kPreviousYearCode))
+        return false;
+    for (int k = 1; k <= 5; ++k)
+        if (copyFile(store.path(*names::screenFile(3, k, kYearCode)),
+                     store.path(*names::screenFile(3, k, kPreviousYearCode))))
+            return false;
+    writeTaxpayer(taxpayers[2]);
     for (const DemoTaxpayer& t : taxpayers)
         recalculateReturn(app, t.record.personCode);
     return !ui.warned();

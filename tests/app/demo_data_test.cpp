@@ -2,11 +2,13 @@
 
 #include "core/record_kinds.h"
 #include "core/taxpayer_record.h"
+#include "office/year_comparison.h"
 
 #include "temp_root.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -129,6 +131,38 @@ TEST(DemoData, ThreeLawfulReturnsWithTheFiguresWorkedByHand) {
                 << "tax computation field " << field;
         }
     }
+}
+
+// The shop owner has last year's return beside this year's, so that 前年比較 has something to show: more
+// income and no medical expenses this year (both marked), slightly higher premiums (not marked).
+TEST(DemoData, TheShopOwnerHasLastYearsReturnToCompareWith) {
+    testing::TempRoot root;
+    ASSERT_TRUE(createDemoData(root.path()));
+    const YearComparison comparison = compareYears(DataStore(root.path()), 3);
+    EXPECT_TRUE(comparison.notes.empty());
+    EXPECT_TRUE(comparison.unreadable.empty());
+    struct Row {
+        int line;
+        double thisYear;
+        double lastYear;
+        bool changed;
+    };
+    const Row expected[] = {{9, 10'000'000, 8'600'000, true},
+                            {11, 0, 120'000, true},
+                            {12, 600'000, 560'000, false},
+                            {25, 2'895'000, 2'975'000, false},
+                            {40, 872'800, 636'000, true}};
+    for (const Row& row : expected) {
+        SCOPED_TRACE(row.line);
+        const auto found = std::find_if(comparison.rows.begin(), comparison.rows.end(),
+                                        [&](const ComparisonRow& r) { return r.line == row.line; });
+        ASSERT_NE(found, comparison.rows.end());
+        EXPECT_EQ(found->thisYear, row.thisYear);
+        EXPECT_EQ(found->lastYear, row.lastYear);
+        EXPECT_EQ(found->changed(), row.changed);
+    }
+    // The others have no last year: their comparison says so rather than showing zeros.
+    EXPECT_FALSE(compareYears(DataStore(root.path()), 1).notes.empty());
 }
 
 // The demonstration's folder is made once, private, with the sample data; what was typed into it is there
