@@ -1,6 +1,6 @@
 // kakutei-screenshots ROOT|--demo OUTDIR [CODE]: opens every screen on the data below ROOT for taxpayer CODE
 // (default 1), as a user would from the main menu, and saves each window as OUTDIR/<form name>.png.
-// Runs on Qt's offscreen platform: no display is needed.
+// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM names another: no display is needed.
 #include "app/demo_data.h"
 #include "income/income_screen.h"
 #include "registry/data_management_screen.h"
@@ -26,7 +26,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: kakutei-screenshots ROOT OUTDIR [CODE]\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a platform is named: on a display of its own (xvfb-run -s "-screen 0 1920x1080x24"
+    // with QT_QPA_PLATFORM=xcb) the windows take the sizes they take on a desktop.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     setUpJapanese(application);
     const std::string outDir = argv[2];
@@ -51,8 +54,7 @@ int main(int argc, char** argv) {
         action();
         windows.refreshVisible();
         QWidget* window = windows.window(id);
-        window->adjustSize();
-        QApplication::processEvents();
+        QApplication::processEvents(); // it sized itself to its page, within the screen, as it opened
         const std::string file = outDir + "/" + formName(id) + ".png";
         if (!window->grab().save(QString::fromStdString(file)))
             std::fprintf(stderr, "could not write %s\n", file.c_str());
