@@ -32,6 +32,13 @@ void ClientAccess::callUp(PersonCode code) {
         lookingOnly_ = code;
 }
 
+void ClientAccess::release() {
+    if (current_)
+        locks_.close(*current_);
+    current_.reset();
+    lookingOnly_.reset();
+}
+
 std::optional<LockHolder> ClientAccess::openElsewhere(PersonCode code) {
     const bool ours = locks_.holds(code);
     const ClientLocks::Attempt attempt = locks_.open(code);

@@ -31,6 +31,8 @@ public:
     // The call-up: marks the client as open here and releases the one called up before. A client open
     // in another program is said with who and since when; the user takes it over or only looks.
     void callUp(PersonCode code);
+    // Nobody is called up any more: the mark of the one who was is removed.
+    void release();
     // Who has the client open in another program, if anyone (the batches skip such a client). Leaves no
     // mark behind.
     std::optional<LockHolder> openElsewhere(PersonCode code);

@@ -100,6 +100,27 @@ void MainMenu::callUp() {
     income();
 }
 
+MainMenu::CallUpState MainMenu::callUpState() const {
+    return {calledUp_, currentCode_, currentName_, text3.text, text2.text};
+}
+
+void MainMenu::restoreCallUp(const CallUpState& before) {
+    if (before.calledUp) {
+        text3.text = std::to_string(before.code);
+        callUp(); // the mark again, asking as ever if another program took it meanwhile
+    } else {
+        app_.clients().release();
+        currentCode_ = before.code;
+        currentName_ = before.name;
+        calledUp_ = false;
+        for (ScreenId id : kCodeScreens)
+            if (auto* screen = app_.screen(id))
+                screen->takeTaxpayer(std::to_string(currentCode_));
+    }
+    text3.text = before.typedCode;
+    text2.text = before.shownName;
+}
+
 void MainMenu::clearCode() {
     text3.text.clear();
     text2.text.clear();

@@ -64,6 +64,18 @@ public:
     PersonCode currentPersonCode() const { return currentCode_; }
     // Whether a client was called up: before that the current one is only the last one listed.
     bool calledUp() const { return calledUp_; }
+
+    // Who was current, as a batch finds it: the batch calls each client up in turn and puts this back
+    // after, mark and screens with it.
+    struct CallUpState {
+        bool calledUp = false;
+        PersonCode code = 0;
+        std::string name;
+        std::string typedCode; // Text3
+        std::string shownName; // Text2
+    };
+    CallUpState callUpState() const;
+    void restoreCallUp(const CallUpState& before);
     const std::string& currentName() const { return currentName_; }
     bool runAllVisible() const { return runAllVisible_; }
 

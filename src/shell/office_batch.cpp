@@ -149,6 +149,20 @@ bool confirmChecksForBatch(App& app, const std::vector<PersonCode>& codes) {
 
 namespace {
 
+// The client called up before a batch is current again after it, with his mark and his figures on the
+// screens, and nobody the batch went through keeps a mark.
+class CallUpKept {
+public:
+    explicit CallUpKept(App& app) : app_(app), before_(app.mainMenu().callUpState()) {}
+    ~CallUpKept() { app_.mainMenu().restoreCallUp(before_); }
+    CallUpKept(const CallUpKept&) = delete;
+    CallUpKept& operator=(const CallUpKept&) = delete;
+
+private:
+    App& app_;
+    MainMenu::CallUpState before_;
+};
+
 // The clients in turn, each skipped untouched where its registration is missing, another program has it
 // open or a record of it cannot be read; `one` does the job for the others.
 void runEach(App& app, const std::vector<PersonCode>& codes, BatchProgress* progress, BatchSummary& summary,
@@ -205,6 +219,7 @@ BatchSummary runOfficeBatch(App& app, OfficeJob job, const std::vector<PersonCod
     // once, before the first, or the batch does not start.
     if (!app.settleUnsavedInput())
         return notStarted(codes);
+    const CallUpKept kept(app);
     BatchSummary summary;
     if (job == OfficeJob::recalculate) {
         runEach(app, codes, progress, summary,
@@ -228,6 +243,7 @@ BatchSummary runPrintBatch(App& app, const std::function<void(PrintingScreen&)>&
                            const std::vector<PersonCode>& codes, BatchProgress* progress) {
     if (!app.settleUnsavedInput())
         return notStarted(codes);
+    const CallUpKept kept(app);
     BatchSummary summary;
     runEach(app, codes, progress, summary,
             [&](PersonCode code, BatchOutcome outcome) { return printOne(app, code, press, outcome); });

@@ -59,6 +59,8 @@ void QtUserInterface::beep() {
 }
 
 void QtUserInterface::show(ScreenId screen) {
+    if (windowsHeld_)
+        return;
     if (QWidget* w = window(screen)) {
         const bool opening = !w->isVisible();
         w->show();

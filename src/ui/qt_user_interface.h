@@ -24,10 +24,33 @@ public:
     bool openAddress(std::string_view address) override;
     void quit() override;
 
+    // While held, a screen that asks to be shown is not: a batch goes through the screens of a hundred
+    // clients without a window opening or flashing for any of them.
+    void holdWindows(bool held) { windowsHeld_ = held; }
+
 private:
     QWidget* dialogParent() const;
     static constexpr std::size_t kScreens = static_cast<std::size_t>(ScreenId::housingLoan) + 1;
     std::array<QPointer<QWidget>, kScreens> windows_;
+    bool windowsHeld_ = false;
+};
+
+// Holds the windows of the program behind `ui` for as long as it lives; nothing where `ui` has none.
+class WindowsHeld {
+public:
+    explicit WindowsHeld(UserInterface& ui) : ui_(dynamic_cast<QtUserInterface*>(&ui)) {
+        if (ui_)
+            ui_->holdWindows(true);
+    }
+    ~WindowsHeld() {
+        if (ui_)
+            ui_->holdWindows(false);
+    }
+    WindowsHeld(const WindowsHeld&) = delete;
+    WindowsHeld& operator=(const WindowsHeld&) = delete;
+
+private:
+    QtUserInterface* ui_;
 };
 
 // Puts the cursor in the window's first box that takes typing, in Tab order (a window just opened), or in

@@ -9,6 +9,7 @@
 #include "shell/main_menu.h"
 #include "ui/print_output.h"
 #include "ui/qt_text.h"
+#include "ui/qt_user_interface.h"
 #include "ui/screen_window.h"
 
 #include <QApplication>
@@ -259,6 +260,7 @@ void RosterWindow::runBatch(OfficeJob job) {
     PrintSurface* printer = printing->surface();
     std::unique_ptr<PrintOutput> output;
     std::unique_ptr<PrintSurface> pdfFolder;
+    std::string pdfFolderPath;
     if (job != OfficeJob::recalculate && toPdf_->isChecked()) {
         const QString folder = QFileDialog::getExistingDirectory(this, qt(roster::kToPdf));
         if (folder.isEmpty())
@@ -269,17 +271,24 @@ void RosterWindow::runBatch(OfficeJob job) {
             return;
         }
         output = qtPrintOutput();
-        pdfFolder = output->pdfFolder(gate, utf8(folder));
+        pdfFolderPath = utf8(folder);
+        pdfFolder = output->pdfFolder(gate, pdfFolderPath);
         printing->setSurface(pdfFolder.get());
     }
     DialogProgress progress(this, qt(officeJobCaption(job)));
-    const BatchSummary summary = runOfficeBatch(app_, job, codes, &progress);
+    BatchSummary summary;
+    {
+        const WindowsHeld held(app_.ui());
+        summary = runOfficeBatch(app_, job, codes, &progress);
+    }
     progress.finish();
     printing->setSurface(printer);
     registry_.refreshVisible();
     reload();
-    QMessageBox::information(this, qt(roster::kDoneTitle),
-                             qt(std::string(officeJobCaption(job)) + ": " + summary.text()));
+    std::string said = std::string(officeJobCaption(job)) + ": " + summary.text();
+    if (pdfFolder)
+        said += "\n" + std::string(roster::kPdfFolderSaid) + pdfFolderPath;
+    QMessageBox::information(this, qt(roster::kDoneTitle), qt(said));
 }
 
 } // namespace kakutei

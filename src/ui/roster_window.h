@@ -32,6 +32,7 @@ inline constexpr std::string_view kToPdf = "PDF にする（フォルダを選�
 inline constexpr std::string_view kCancel = "中止";
 inline constexpr std::string_view kNobody = "選択した人がいません。一覧で行を選んで下さい。";
 inline constexpr std::string_view kDoneTitle = "一括処理の結果";
+inline constexpr std::string_view kPdfFolderSaid = "PDF の保存先: ";
 inline constexpr std::string_view kNoWarnings = "警告はありません。";
 } // namespace roster
 

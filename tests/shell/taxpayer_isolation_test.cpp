@@ -68,6 +68,22 @@ struct IsolationFixture : testing::DataScreenFixture {
     }
     // Only taxpayers 1 and 2 are listed: "表　　示" then makes 2 current without calling anyone up.
     void listOnlyOneAndTwo() { std::filesystem::remove(fsPath(store.path(names::taxpayerFile(7)))); }
+    // With nobody called up the last one listed is current: 1, alone in the list, and then 2 once he is
+    // registered. The screens opened in between hold 1 while 2 is current, and nobody called anyone up.
+    void listOnlyOne() {
+        std::filesystem::remove(fsPath(store.path(names::taxpayerFile(2))));
+        menu().display();
+    }
+    void registerTwoAndList() {
+        registerTaxpayer(2, "二");
+        menu().display();
+    }
+    // Taxpayer 2 called up and the screen `id` put back on taxpayer 1. Once someone is called up no menu
+    // path leaves a screen on another taxpayer; the guards stand for whatever else might.
+    void callUpTwoLeaving(ScreenId id) {
+        callUp(2);
+        app.screen(id)->takeTaxpayer("1");
+    }
     TaxComputationScreen& tax() { return *app.screenAs<TaxComputationScreen>(ScreenId::taxComputation); }
     IncomeScreen& income() { return *app.screenAs<IncomeScreen>(ScreenId::income); }
     HousingLoanScreen& housing() { return *app.screenAs<HousingLoanScreen>(ScreenId::housingLoan); }
@@ -233,12 +249,13 @@ constexpr const char* kTwo = "個人コード 2（二）";
 const Transfer kTransfers[] = {
     {"確認実行 of 給与等の実額計算", ScreenId::actualAmount, ScreenId::income, kOne, kTwo,
      [](IsolationFixture& f) {
-         f.callUp(1);
+         f.listOnlyOne();
+         f.menu().income();
          f.income().revenue[income_screen::kSalaryRow].text = "5,000,000";
          f.income().actualAmount();
          f.app.actualAmount().expenses.text = "2,000,000";
          f.app.actualAmount().calculate();
-         f.menu().display();
+         f.registerTwoAndList();
          f.menu().income();
      },
      [](IsolationFixture& f) { f.app.actualAmount().confirm(); },
@@ -249,7 +266,7 @@ const Transfer kTransfers[] = {
      [](IsolationFixture& f) {
          f.callUp(1);
          f.menu().taxComputation();
-         f.menu().display();
+         f.callUpTwoLeaving(ScreenId::taxComputation);
          f.menu().deductions2();
          f.app.screenAs<PersonalDeductionsScreen>(ScreenId::personalDeductions)->spouseSalaryRevenue.text =
              "1,000,000";
@@ -321,24 +338,26 @@ TEST_F(IsolationFixture, FollowUpsLeaveAScreenOfAnotherTaxpayerAlone) {
     writeRecordFields(store, 2, 4, {{53, "128400"}});
     struct FollowUp {
         const char* name;
+        ScreenId target;
         std::function<void()> openOnOne; // the screen that would be written to, on taxpayer 1
         std::function<void()> loadTwo;   // the menu opens the other screen on taxpayer 2
         std::function<std::string()> field;
         const char* ones;
     } followUps[] = {
-        {"収入金額等・所得金額 → 所得控除(1) 所得金額", [&] { menu().deductions1(); },
+        {"収入金額等・所得金額 → 所得控除(1) 所得金額", ScreenId::deductions1, [&] { menu().deductions1(); },
          [&] { menu().income(); },
          [&] { return app.screenAs<DeductionsScreen>(ScreenId::deductions1)->totalIncome.text; },
          "1,234,567"},
-        {"内訳 → 税額の計算 37", [&] { menu().taxComputation(); }, [&] { menu().taxCredits(); },
-         [&] { return tax().line(37).text; }, "50,000"},
+        {"内訳 → 税額の計算 37", ScreenId::taxComputation, [&] { menu().taxComputation(); },
+         [&] { menu().taxCredits(); }, [&] { return tax().line(37).text; }, "50,000"},
     };
     for (const FollowUp& followUp : followUps) {
         SCOPED_TRACE(followUp.name);
         callUp(1);
         followUp.openOnOne();
         ASSERT_EQ(followUp.field(), followUp.ones);
-        menu().display(); // 2 is current now, without a call-up
+        callUpTwoLeaving(followUp.target);
+        ASSERT_EQ(followUp.field(), followUp.ones);
         ui.calls.clear();
         followUp.loadTwo();
         EXPECT_EQ(followUp.field(), followUp.ones);

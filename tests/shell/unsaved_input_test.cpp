@@ -85,12 +85,8 @@ const Trigger kTriggers[] = {
      [](UnsavedInputFixture& f) { return f.menu().currentPersonCode() == 9; }},
     {"a click on another client in the list", [](UnsavedInputFixture& f) { f.menu().clickList(1); },
      [](UnsavedInputFixture& f) { return f.menu().currentPersonCode() == 9; }},
-    {"所得金額 (the screen opened anew)",
-     [](UnsavedInputFixture& f) {
-         f.menu().display(); // makes 9, the last listed, the current taxpayer without calling anyone up
-         f.menu().income();
-     },
-     [](UnsavedInputFixture& f) { return f.income().text60.text == "9"; }},
+    {"所得金額 (the screen opened anew)", [](UnsavedInputFixture& f) { f.menu().income(); },
+     [](UnsavedInputFixture& f) { return !f.income().holdsUnsavedInput(); }},
 };
 
 TEST(UnsavedInput, EveryTriggerAsksAndEachAnswerKeepsItsWord) {

@@ -1,5 +1,7 @@
 // The roster window: opened from the main menu, it lists every client, narrows as the user types, sorts by
 // a header click, calls a client up on Enter, and runs a batch for the selected clients with a summary.
+#include "core/client_lock.h"
+#include "core/path_text.h"
 #include "core/store_error.h"
 #include "core/taxpayer_record.h"
 #include "ui/roster_window.h"
@@ -13,6 +15,7 @@
 #include "window_fixture.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
@@ -145,6 +148,74 @@ TEST_F(RosterWindowFixture, APrintBatchAsksAboutWarningsBeforeAnyProgressShows) 
     ASSERT_EQ(texts.size(), 2);
     EXPECT_TRUE(texts[1].contains("完了 1 人")) << utf8(texts[1]);
     EXPECT_EQ(surface.jobs, std::vector<std::string>{"07 山田太郎 第一表（控え）"});
+}
+
+// Counts every window that opens, message boxes and progress dialogs apart.
+struct WindowsOpened : QObject {
+    WindowsOpened() { qApp->installEventFilter(this); }
+    ~WindowsOpened() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && !qobject_cast<QDialog*>(widget))
+                opened << widget->objectName();
+        }
+        return false;
+    }
+    QStringList opened;
+};
+
+// A batch goes through every client's screens without a window opening or flashing, and leaves the client
+// called up before it current again, marked as open here, while nobody it went through keeps a mark.
+TEST_F(RosterWindowFixture, ABatchOpensNoWindowAndLeavesTheCallUpAsItWas) {
+    const auto marked = [this](PersonCode code) {
+        return std::filesystem::exists(fsPath(store.path(names::lockFile(code))));
+    };
+    for (const bool calledUp : {true, false}) {
+        SCOPED_TRACE(calledUp);
+        if (calledUp) {
+            app.mainMenu().text3.text = "42";
+            press(&MainMenu::callUp);
+        }
+        const MainMenu::CallUpState before = app.mainMenu().callUpState();
+        rows()->selectRow(0);
+        rows()->selectionModel()->select(rows()->model()->index(2, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        WindowsOpened windowsOpened;
+        {
+            testing::MessageBoxAnswerer answerer({QMessageBox::Ok});
+            rosterWindow->runBatch(OfficeJob::recalculate);
+            EXPECT_TRUE(answerer.texts.value(0).contains("完了 2 人")) << utf8(answerer.texts.value(0));
+        }
+        EXPECT_EQ(windowsOpened.opened, QStringList());
+        EXPECT_EQ(app.mainMenu().calledUp(), calledUp);
+        EXPECT_EQ(app.mainMenu().currentPersonCode(), before.code);
+        EXPECT_EQ(app.mainMenu().text2.text, before.shownName);
+        EXPECT_EQ(app.screen(ScreenId::deductions1)->text60.text, std::to_string(before.code));
+        EXPECT_EQ(marked(42), calledUp);
+        EXPECT_FALSE(marked(7));
+        EXPECT_FALSE(marked(100));
+        for (ScreenId id : {ScreenId::income, ScreenId::deductions1, ScreenId::taxComputation})
+            EXPECT_EQ(window(id).isVisible(), calledUp && id == ScreenId::income) << formName(id);
+        for (ScreenId id : {ScreenId::income, ScreenId::deductions1, ScreenId::taxComputation})
+            window(id).hide();
+        app.mainMenu().restoreCallUp({}); // nobody called up for the next round
+    }
+}
+
+// A PDF batch's summary says where the PDFs went.
+TEST_F(RosterWindowFixture, APdfBatchSaysWhereThePdfsWent) {
+    rosterWindow->findChild<QCheckBox*>()->setChecked(true);
+    rows()->selectRow(0);
+    testing::MessageBoxAnswerer answerer({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
+    testing::answerFolderDialog(qt(outputs.path()));
+    rosterWindow->runBatch(OfficeJob::copyPage1);
+    QTest::qWait(50);
+    rosterWindow->findChild<QCheckBox*>()->setChecked(false);
+    ASSERT_EQ(answerer.titles.size(), 2); // the checks' question, then the summary
+    EXPECT_EQ(answerer.titles.back(), qt(roster::kDoneTitle));
+    EXPECT_TRUE(answerer.texts.back().contains(qt(std::string(roster::kPdfFolderSaid) + outputs.path())))
+        << utf8(answerer.texts.back());
 }
 
 TEST_F(RosterWindowFixture, APdfBatchIntoTheDataFolderIsRefusedBeforeAnyClientIsPrinted) {
