@@ -1,5 +1,7 @@
 #include "ui/registration_window.h"
 
+#include "ui/option_group_keys.h"
+
 #include "registry/registration_screen.h"
 #include "shell/app.h"
 #include "ui/qt_text.h"
@@ -71,9 +73,13 @@ RegistrationWindow::RegistrationWindow(App& app, WindowRegistry& registry)
 
     auto* birth = group("生年月日");
     auto* birthRow = new QHBoxLayout(birth);
-    for (std::size_t i = 0; i < reg::kEras.size(); ++i)
-        birthRow->addWidget(makeOption([this, i]() -> OptionButton& { return screen().eraOptions[i]; },
-                                       [this, i] { screen().switchEra(i); }));
+    std::vector<QRadioButton*> eras;
+    for (std::size_t i = 0; i < reg::kEras.size(); ++i) {
+        eras.push_back(makeOption([this, i]() -> OptionButton& { return screen().eraOptions[i]; },
+                                  [this, i] { screen().switchEra(i); }));
+        birthRow->addWidget(eras.back());
+    }
+    OptionGroupKeys::install(eras);
     for (const auto& [name, field, unit] :
          {std::tuple{"Text6", &S::text6, "年"}, std::tuple{"Text7", &S::text7, "月"},
           std::tuple{"Text14", &S::text14, "日"}}) {
@@ -89,9 +95,13 @@ RegistrationWindow::RegistrationWindow(App& app, WindowRegistry& registry)
 
     auto* sex = group("性別");
     auto* sexRow = new QHBoxLayout(sex);
-    for (std::size_t i = 0; i < reg::kSexes.size(); ++i)
-        sexRow->addWidget(makeOption([this, i]() -> OptionButton& { return screen().sexOptions[i]; },
-                                     [this, i] { screen().switchSex(i); }));
+    std::vector<QRadioButton*> sexes;
+    for (std::size_t i = 0; i < reg::kSexes.size(); ++i) {
+        sexes.push_back(makeOption([this, i]() -> OptionButton& { return screen().sexOptions[i]; },
+                                   [this, i] { screen().switchSex(i); }));
+        sexRow->addWidget(sexes.back());
+    }
+    OptionGroupKeys::install(sexes);
     sexRow->addStretch();
     person->addWidget(sex, row++, 0, 1, 3);
 
@@ -116,10 +126,13 @@ RegistrationWindow::RegistrationWindow(App& app, WindowRegistry& registry)
 
     auto* condition = group("本人の条件");
     auto* conditionRow = new QHBoxLayout(condition);
-    for (std::size_t i = 0; i < reg::kConditionCaptions.size(); ++i)
-        conditionRow->addWidget(
-            makeOption([this, i]() -> OptionButton& { return screen().conditionOptions[i]; },
-                       [this, i] { screen().switchCondition(i); }));
+    std::vector<QRadioButton*> conditions;
+    for (std::size_t i = 0; i < reg::kConditionCaptions.size(); ++i) {
+        conditions.push_back(makeOption([this, i]() -> OptionButton& { return screen().conditionOptions[i]; },
+                                        [this, i] { screen().switchCondition(i); }));
+        conditionRow->addWidget(conditions.back());
+    }
+    OptionGroupKeys::install(conditions);
     conditionRow->addWidget(box("Text22", &S::text22, 6));
 
     auto* bank = group("還付される税金の受取場所");
@@ -129,9 +142,13 @@ RegistrationWindow::RegistrationWindow(App& app, WindowRegistry& registry)
     bankGrid->addWidget(makeLabel("支店"), 0, 2);
     bankGrid->addWidget(box("Text18", &S::text18, 8), 0, 3);
     auto* account = new QHBoxLayout;
-    for (std::size_t i = 0; i < reg::kAccountCaptions.size(); ++i)
-        account->addWidget(makeOption([this, i]() -> OptionButton& { return screen().accountOptions[i]; },
+    std::vector<QRadioButton*> accounts;
+    for (std::size_t i = 0; i < reg::kAccountCaptions.size(); ++i) {
+        accounts.push_back(makeOption([this, i]() -> OptionButton& { return screen().accountOptions[i]; },
                                       [this, i] { screen().switchAccount(i); }));
+        account->addWidget(accounts.back());
+    }
+    OptionGroupKeys::install(accounts);
     account->addWidget(box("Text21", &S::text21, 5));
     bankGrid->addLayout(account, 1, 1);
     bankGrid->addWidget(makeLabel("口座番号"), 1, 2);
@@ -140,10 +157,14 @@ RegistrationWindow::RegistrationWindow(App& app, WindowRegistry& registry)
     // Shown at the top right, but last in the Enter order: it is chosen once, the boxes are typed every time.
     auto* kind = group("申告の種類");
     auto* kindRow = new QHBoxLayout(kind);
-    kindRow->addWidget(makeOption([this]() -> OptionButton& { return screen().blueReturnOption; },
-                                  [this] { screen().switchBlueReturn(); }));
-    kindRow->addWidget(makeOption([this]() -> OptionButton& { return screen().whiteReturnOption; },
-                                  [this] { screen().switchWhiteReturn(); }));
+    const std::vector<QRadioButton*> kinds = {
+        makeOption([this]() -> OptionButton& { return screen().blueReturnOption; },
+                   [this] { screen().switchBlueReturn(); }),
+        makeOption([this]() -> OptionButton& { return screen().whiteReturnOption; },
+                   [this] { screen().switchWhiteReturn(); })};
+    for (QRadioButton* option : kinds)
+        kindRow->addWidget(option);
+    OptionGroupKeys::install(kinds);
     codeRow->addWidget(kind);
 
     auto* buttons = makeButtonRow({

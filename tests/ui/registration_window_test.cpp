@@ -106,6 +106,45 @@ TEST_F(RegistrationWindowFixture, EnterMovesFromBoxToBoxPastTheHelperButtons) {
     EXPECT_NE(window.focusWidget(), button(reg::kSameAddress));
 }
 
+// Enter goes box to box, and a row of options is one stop, on the option that is on: a person typing a
+// registration never lands on 明治 or 女 with the next figure.
+TEST_F(RegistrationWindowFixture, EnterStopsOnceOnEachRowOfOptions) {
+    const QStringList expected = {"Text5",  "Text13", "Text20", "Text2",  "Text24",   "Text3",   "昭和",
+                                  "Text6",  "Text7",  "Text14", "男",     "Text8",    "Text9",   "Text10",
+                                  "Text11", "Text12", "Text15", "Text16", "該当なし", "Text22",  "Text19",
+                                  "Text18", "普通",   "Text21", "Text4",  "青色申告", "登録実行"};
+    QStringList stops;
+    box("Text5")->setFocus();
+    for (int i = 0; i < expected.size(); ++i) {
+        QWidget* focused = window.focusWidget();
+        auto* button = qobject_cast<QAbstractButton*>(focused);
+        stops << (button ? button->text() : focused->objectName());
+        if (qobject_cast<QPushButton*>(focused))
+            break; // Enter there would register
+        QTest::keyClick(focused, Qt::Key_Return);
+    }
+    EXPECT_EQ(stops, expected);
+}
+
+// Within a row the arrows choose; Enter and Tab leave it, Shift+Tab comes back onto the option now on, and
+// what is typed next goes into the box after the row.
+TEST_F(RegistrationWindowFixture, TheArrowsChooseWithinARowAndTypingGoesOnToTheNextBox) {
+    box("Text3")->setFocus();
+    QTest::keyClick(box("Text3"), Qt::Key_Return);
+    ASSERT_EQ(window.focusWidget(), option("昭和"));
+    QTest::keyClick(option("昭和"), Qt::Key_Right);
+    EXPECT_EQ(window.focusWidget(), option("平成"));
+    EXPECT_TRUE(option("平成")->isChecked());
+    EXPECT_FALSE(option("昭和")->isChecked());
+    EXPECT_TRUE(app.registration().eraOptions[3].on);
+    QTest::keyClick(option("平成"), Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), box("Text6"));
+    QTest::keyClicks(window.focusWidget(), "5");
+    EXPECT_EQ(box("Text6")->text(), "5");
+    QTest::keyClick(box("Text6"), Qt::Key_Backtab);
+    EXPECT_EQ(window.focusWidget(), option("平成"));
+}
+
 TEST_F(RegistrationWindowFixture, RegisterTwiceAsksAndCancelKeeps) {
     type("Text1", "15");
     type("Text5", "Yamada");
