@@ -73,13 +73,10 @@ RegistrationWindow::RegistrationWindow(App& app, WindowRegistry& registry)
 
     auto* birth = group("生年月日");
     auto* birthRow = new QHBoxLayout(birth);
-    std::vector<QRadioButton*> eras;
-    for (std::size_t i = 0; i < reg::kEras.size(); ++i) {
-        eras.push_back(makeOption([this, i]() -> OptionButton& { return screen().eraOptions[i]; },
-                                  [this, i] { screen().switchEra(i); }));
-        birthRow->addWidget(eras.back());
-    }
-    OptionGroupKeys::install(eras);
+    addOptionRow(
+        birthRow, reg::kEras.size(),
+        [this](std::size_t i) -> OptionButton& { return screen().eraOptions[i]; },
+        [this](std::size_t i) { screen().switchEra(i); });
     for (const auto& [name, field, unit] :
          {std::tuple{"Text6", &S::text6, "年"}, std::tuple{"Text7", &S::text7, "月"},
           std::tuple{"Text14", &S::text14, "日"}}) {
@@ -95,13 +92,9 @@ RegistrationWindow::RegistrationWindow(App& app, WindowRegistry& registry)
 
     auto* sex = group("性別");
     auto* sexRow = new QHBoxLayout(sex);
-    std::vector<QRadioButton*> sexes;
-    for (std::size_t i = 0; i < reg::kSexes.size(); ++i) {
-        sexes.push_back(makeOption([this, i]() -> OptionButton& { return screen().sexOptions[i]; },
-                                   [this, i] { screen().switchSex(i); }));
-        sexRow->addWidget(sexes.back());
-    }
-    OptionGroupKeys::install(sexes);
+    addOptionRow(
+        sexRow, reg::kSexes.size(), [this](std::size_t i) -> OptionButton& { return screen().sexOptions[i]; },
+        [this](std::size_t i) { screen().switchSex(i); });
     sexRow->addStretch();
     person->addWidget(sex, row++, 0, 1, 3);
 
@@ -126,13 +119,10 @@ RegistrationWindow::RegistrationWindow(App& app, WindowRegistry& registry)
 
     auto* condition = group("本人の条件");
     auto* conditionRow = new QHBoxLayout(condition);
-    std::vector<QRadioButton*> conditions;
-    for (std::size_t i = 0; i < reg::kConditionCaptions.size(); ++i) {
-        conditions.push_back(makeOption([this, i]() -> OptionButton& { return screen().conditionOptions[i]; },
-                                        [this, i] { screen().switchCondition(i); }));
-        conditionRow->addWidget(conditions.back());
-    }
-    OptionGroupKeys::install(conditions);
+    addOptionRow(
+        conditionRow, reg::kConditionCaptions.size(),
+        [this](std::size_t i) -> OptionButton& { return screen().conditionOptions[i]; },
+        [this](std::size_t i) { screen().switchCondition(i); });
     conditionRow->addWidget(box("Text22", &S::text22, 6));
 
     auto* bank = group("還付される税金の受取場所");
@@ -142,13 +132,10 @@ RegistrationWindow::RegistrationWindow(App& app, WindowRegistry& registry)
     bankGrid->addWidget(makeLabel("支店"), 0, 2);
     bankGrid->addWidget(box("Text18", &S::text18, 8), 0, 3);
     auto* account = new QHBoxLayout;
-    std::vector<QRadioButton*> accounts;
-    for (std::size_t i = 0; i < reg::kAccountCaptions.size(); ++i) {
-        accounts.push_back(makeOption([this, i]() -> OptionButton& { return screen().accountOptions[i]; },
-                                      [this, i] { screen().switchAccount(i); }));
-        account->addWidget(accounts.back());
-    }
-    OptionGroupKeys::install(accounts);
+    addOptionRow(
+        account, reg::kAccountCaptions.size(),
+        [this](std::size_t i) -> OptionButton& { return screen().accountOptions[i]; },
+        [this](std::size_t i) { screen().switchAccount(i); });
     account->addWidget(box("Text21", &S::text21, 5));
     bankGrid->addLayout(account, 1, 1);
     bankGrid->addWidget(makeLabel("口座番号"), 1, 2);
@@ -157,14 +144,12 @@ RegistrationWindow::RegistrationWindow(App& app, WindowRegistry& registry)
     // Shown at the top right, but last in the Enter order: it is chosen once, the boxes are typed every time.
     auto* kind = group("申告の種類");
     auto* kindRow = new QHBoxLayout(kind);
-    const std::vector<QRadioButton*> kinds = {
-        makeOption([this]() -> OptionButton& { return screen().blueReturnOption; },
-                   [this] { screen().switchBlueReturn(); }),
-        makeOption([this]() -> OptionButton& { return screen().whiteReturnOption; },
-                   [this] { screen().switchWhiteReturn(); })};
-    for (QRadioButton* option : kinds)
-        kindRow->addWidget(option);
-    OptionGroupKeys::install(kinds);
+    addOptionRow(
+        kindRow, 2,
+        [this](std::size_t i) -> OptionButton& {
+            return i == 0 ? screen().blueReturnOption : screen().whiteReturnOption;
+        },
+        [this](std::size_t i) { i == 0 ? screen().switchBlueReturn() : screen().switchWhiteReturn(); });
     codeRow->addWidget(kind);
 
     auto* buttons = makeButtonRow({
@@ -189,6 +174,19 @@ RegistrationWindow::RegistrationWindow(App& app, WindowRegistry& registry)
     layout->addWidget(registeredNote_);
     refresh();
     orderFocus();
+}
+
+// A row of options, one stop for Enter and Tab, the arrows choosing within it.
+void RegistrationWindow::addOptionRow(QBoxLayout* row, std::size_t count,
+                                      const std::function<OptionButton&(std::size_t)>& optionAt,
+                                      const std::function<void(std::size_t)>& switchTo) {
+    std::vector<QRadioButton*> options;
+    for (std::size_t i = 0; i < count; ++i) {
+        options.push_back(makeOption([optionAt, i]() -> OptionButton& { return optionAt(i); },
+                                     [switchTo, i] { switchTo(i); }));
+        row->addWidget(options.back());
+    }
+    OptionGroupKeys::install(options);
 }
 
 RegistrationScreen& RegistrationWindow::screen() {

@@ -3,8 +3,8 @@
 
 #include "ui/screen_window.h"
 
+class QBoxLayout;
 class QGroupBox;
-
 class QLabel;
 
 namespace kakutei {
@@ -20,6 +20,9 @@ public:
 private:
     RegistrationScreen& screen();
     QGroupBox* group(std::string_view title);
+    void addOptionRow(QBoxLayout* row, std::size_t count,
+                      const std::function<OptionButton&(std::size_t)>& optionAt,
+                      const std::function<void(std::size_t)>& switchTo);
 
     App& app_;
     QLabel* registeredNote_ = nullptr;
