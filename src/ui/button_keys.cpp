@@ -1,11 +1,15 @@
 #include "ui/button_keys.h"
 
+#include "shell/main_menu.h"
 #include "ui/qt_text.h"
+#include "ui/year_comparison_window.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+
+#include <span>
 
 namespace kakutei {
 
@@ -23,10 +27,17 @@ constexpr CommonKey kCommonKeys[] = {
     {"DATA", Qt::Key_F9},
 };
 
-} // namespace
+// "データ" and "終　　　了" have none, for the same reason.
+constexpr CommonKey kMainMenuKeys[] = {
+    {main_menu::kRegistration, Qt::Key_F2},    {main_menu::kIncome, Qt::Key_F3},
+    {main_menu::kDeductions1, Qt::Key_F4},     {main_menu::kCallUp, Qt::Key_F5},
+    {main_menu::kDeductions2, Qt::Key_F6},     {main_menu::kTaxCredits, Qt::Key_F7},
+    {year_comparison::kCaption, Qt::Key_F8},   {main_menu::kDisplay, Qt::Key_F9},
+    {main_menu::kTaxComputation, Qt::Key_F10}, {main_menu::kPrint, Qt::Key_F11},
+};
 
-void giveCommonKey(QPushButton& button, std::string_view caption) {
-    for (const CommonKey& common : kCommonKeys) {
+void giveKeyOf(QPushButton& button, std::string_view caption, std::span<const CommonKey> keys) {
+    for (const CommonKey& common : keys) {
         if (common.caption != caption)
             continue;
         const QKeySequence key(common.key);
@@ -52,6 +63,16 @@ void giveCommonKey(QPushButton& button, std::string_view caption) {
         button.setMinimumWidth(button.fontMetrics().horizontalAdvance(button.text()) + 2 * hintWidth + 24);
         return;
     }
+}
+
+} // namespace
+
+void giveCommonKey(QPushButton& button, std::string_view caption) {
+    giveKeyOf(button, caption, kCommonKeys);
+}
+
+void giveMainMenuKey(QPushButton& button, std::string_view caption) {
+    giveKeyOf(button, caption, kMainMenuKeys);
 }
 
 } // namespace kakutei

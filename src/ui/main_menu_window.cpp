@@ -5,6 +5,7 @@
 #include "core/taxpayer_record.h"
 #include "shell/app.h"
 #include "shell/main_menu.h"
+#include "ui/button_keys.h"
 #include "ui/list_entries.h"
 #include "ui/qt_text.h"
 #include "ui/qt_user_interface.h"
@@ -96,6 +97,8 @@ MainMenuWindow::MainMenuWindow(App& app, WindowRegistry& registry)
     layout->addLayout(body, 1);
     layout->addLayout(bottom);
 
+    for (QPushButton* button : findChildren<QPushButton*>())
+        giveMainMenuKey(*button, utf8(button->text()));
     resize(980, 620);
     refresh();
 }
