@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
@@ -27,13 +29,31 @@ struct Returns {
     Returns() {
         store.ensureFolders(kYearCode);
         registerTaxpayers(store, kTaxpayers);
+        typeAfresh();
+    }
+    // The figures as typed, before any calculation: every one of the five records then differs from what a
+    // recalculation stores (a save of the very bytes a file holds writes nothing), so each run writes all
+    // five records of every client, as the first recalculation of a season does.
+    void typeAfresh() const {
         for (int code = 1; code <= kTaxpayers; ++code) {
             const auto c = static_cast<PersonCode>(code);
             writeScreenRecord(store, c, 1, 3'000'000 + code);
             writeScreenRecord(store, c, 2, 10'000 + code);
             writeScreenRecord(store, c, 3, 38);
             writeScreenRecord(store, c, 4, 5'000 + code);
+            writeScreenRecord(store, c, 5, 0);
         }
+    }
+    // The file identities of one client's five records: an atomic replace gives each a new one.
+    std::vector<ino_t> identities(PersonCode code) const {
+        std::vector<ino_t> found;
+        for (int k = 1; k <= 5; ++k) {
+            struct stat info {};
+            found.push_back(::stat(store.path(*names::screenFile(code, k, kYearCode)).c_str(), &info) == 0
+                                ? info.st_ino
+                                : 0);
+        }
+        return found;
     }
 };
 
@@ -46,9 +66,20 @@ void recalcAll(benchmark::State& state) {
     SilentUserInterface ui;
     App app(returns().store, ui);
     app.start();
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        returns().typeAfresh();
+        const std::vector<ino_t> before = returns().identities(kTaxpayers);
+        state.ResumeTiming();
         for (int code = 1; code <= kTaxpayers; ++code)
             recalculateReturn(app, static_cast<PersonCode>(code));
+        state.PauseTiming();
+        const std::vector<ino_t> after = returns().identities(kTaxpayers);
+        for (std::size_t k = 0; k < before.size(); ++k)
+            if (after[k] == before[k])
+                state.SkipWithError("a record was not written: the run would measure less than it says");
+        state.ResumeTiming();
+    }
     state.counters["returns/s"] =
         benchmark::Counter(static_cast<double>(kTaxpayers), benchmark::Counter::kIsIterationInvariantRate);
 }

@@ -114,6 +114,12 @@ bool DataScreen::saveRecord(const RecordWriter& record, int k, std::string_view 
                           "」は、この画面で読んだ後に変わりました（ほかのプログラム、リストアなど）。"
                           "保存するとその変更が消えるため、保存しませんでした。\n"
                           "「DATA」で読み直してから、もう一度入力して下さい。\n（何も保存していません。）");
+    // A file that holds these very bytes is left as it stands: opening 税額の計算 recalculates and saves,
+    // and the roster's 最終計算 (the file's time) must move only when a figure did.
+    if (current == record.bytes()) {
+        typed_.settle();
+        return true;
+    }
     const std::error_code error = record.writeTo(*path);
     if (error) {
         failedSave_ = *path;

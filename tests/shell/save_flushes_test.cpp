@@ -5,8 +5,12 @@
 #include "shell/main_menu.h"
 #include "shell/office_batch.h"
 
+#include "core/record_kinds.h"
+
 #include "counted_flushes.h"
 #include "screen_fixture.h"
+
+#include <sys/stat.h>
 
 namespace kakutei {
 namespace {
@@ -35,6 +39,34 @@ TEST_F(SaveFlushes, RecalculatingAClientWaitsForEachRecordAndOnceForTheirFolder)
     ASSERT_FALSE(recalculateReturn(app, 7));
     EXPECT_EQ(counted.files, 5);
     EXPECT_EQ(counted.folders, 1);
+}
+
+// Opening 税額の計算 recalculates and saves; when no figure changed the file is left as it stands, so the
+// roster's 最終計算 (the file's time) moves only when a figure does.
+TEST_F(SaveFlushes, ASaveOfWhatTheFileHoldsWritesAndWaitsForNothing) {
+    ASSERT_FALSE(recalculateReturn(app, 7));
+    const std::string taxFile = store.path(*names::screenFile(7, 5, kYearCode));
+    const auto inode = [&taxFile] {
+        struct stat info {};
+        return ::stat(taxFile.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const auto before = inode();
+    ASSERT_NE(before, 0u);
+    {
+        testing::CountedFlushes counted;
+        app.mainMenu().taxComputation();
+        ASSERT_FALSE(recalculateReturn(app, 7));
+        EXPECT_EQ(counted.files, 0);
+        EXPECT_EQ(counted.folders, 0); // nothing was written, so there is nothing to wait for
+    }
+    EXPECT_EQ(inode(), before);
+
+    auto* income = app.screenAs<IncomeScreen>(ScreenId::income);
+    app.mainMenu().income();
+    income->income[0].text = "6,000,000";
+    income->calculate();
+    app.mainMenu().taxComputation();
+    EXPECT_NE(inode(), before);
 }
 
 } // namespace
