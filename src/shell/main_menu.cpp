@@ -93,9 +93,7 @@ void MainMenu::callUp() {
     text2.text = currentName_;
     // The pension table goes by age where the birth date tells it: a 障害者 of 70 registers one condition.
     app_.setIncomeCondition(countsAsElderly(read.record) ? std::string("老年者") : read.record.condition);
-    for (ScreenId id : kCodeScreens)
-        if (auto* screen = app_.screen(id))
-            screen->takeTaxpayer(std::to_string(currentCode_));
+    handCodeToScreens();
     app_.calledUp(currentCode_);
     income();
 }
@@ -113,12 +111,16 @@ void MainMenu::restoreCallUp(const CallUpState& before) {
         currentCode_ = before.code;
         currentName_ = before.name;
         calledUp_ = false;
-        for (ScreenId id : kCodeScreens)
-            if (auto* screen = app_.screen(id))
-                screen->takeTaxpayer(std::to_string(currentCode_));
+        handCodeToScreens();
     }
     text3.text = before.typedCode;
     text2.text = before.shownName;
+}
+
+void MainMenu::handCodeToScreens() {
+    for (ScreenId id : kCodeScreens)
+        if (auto* screen = app_.screen(id))
+            screen->takeTaxpayer(std::to_string(currentCode_));
 }
 
 void MainMenu::clearCode() {
@@ -270,11 +272,13 @@ void MainMenu::openHomePage() {
     openGuide(app_.ui(), userGuideAddress());
 }
 void MainMenu::sendMail() {
-    if (!app_.ui().openAddress(mailUrl(supportMailAddress())))
-        app_.ui().warn(main_menu::kNoMailProgramTitle,
-                       "メールのプログラムが見つかりませんでした（" + mailUrl(supportMailAddress()) +
-                           " を開こうとしました）。\nお使いのメールから次のあてさきへ送って下さい: " +
-                           supportMailAddress());
+    const std::string mailbox = supportMailAddress();
+    const std::string address = mailUrl(mailbox);
+    if (!app_.ui().openAddress(address))
+        app_.ui().warn(
+            main_menu::kNoMailProgramTitle,
+            "メールのプログラムが見つかりませんでした（" + address +
+                " を開こうとしました）。\nお使いのメールから次のあてさきへ送って下さい: " + mailbox);
 }
 void MainMenu::openSupportCentre() {
     openGuide(app_.ui(), supportPageAddress());

@@ -105,6 +105,7 @@ public:
 
 private:
     void startUp();
+    void handCodeToScreens();   // the current code to the screens a call-up reloads
     void open(ScreenId screen); // the opening protocol of a data screen
     void runAndRecompute(ScreenId screen);
 

@@ -164,9 +164,11 @@ private:
 };
 
 // The clients in turn, each skipped untouched where its registration is missing, another program has it
-// open or a record of it cannot be read; `one` does the job for the others.
+// open or a record of it cannot be read; `one` does the job for the others. Whoever was called up before is
+// again after.
 void runEach(App& app, const std::vector<PersonCode>& codes, BatchProgress* progress, BatchSummary& summary,
              const std::function<BatchOutcome(PersonCode, BatchOutcome)>& one) {
+    const CallUpKept kept(app);
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const PersonCode code = codes[i];
         BatchOutcome outcome{code, clientName(app.store(), code), BatchResult::done, {}};
@@ -219,7 +221,6 @@ BatchSummary runOfficeBatch(App& app, OfficeJob job, const std::vector<PersonCod
     // once, before the first, or the batch does not start.
     if (!app.settleUnsavedInput())
         return notStarted(codes);
-    const CallUpKept kept(app);
     BatchSummary summary;
     if (job == OfficeJob::recalculate) {
         runEach(app, codes, progress, summary,
@@ -243,7 +244,6 @@ BatchSummary runPrintBatch(App& app, const std::function<void(PrintingScreen&)>&
                            const std::vector<PersonCode>& codes, BatchProgress* progress) {
     if (!app.settleUnsavedInput())
         return notStarted(codes);
-    const CallUpKept kept(app);
     BatchSummary summary;
     runEach(app, codes, progress, summary,
             [&](PersonCode code, BatchOutcome outcome) { return printOne(app, code, press, outcome); });

@@ -113,15 +113,17 @@ TEST_F(RegistrationWindowFixture, EnterStopsOnceOnEachRowOfOptions) {
                                   "Text6",  "Text7",  "Text14", "男",     "Text8",    "Text9",   "Text10",
                                   "Text11", "Text12", "Text15", "Text16", "該当なし", "Text22",  "Text19",
                                   "Text18", "普通",   "Text21", "Text4",  "青色申告", "登録実行"};
+    const auto nameOf = [](QWidget* focused) {
+        auto* button = qobject_cast<QAbstractButton*>(focused);
+        return button ? button->text() : focused->objectName();
+    };
     QStringList stops;
     box("Text5")->setFocus();
-    for (int i = 0; i < expected.size(); ++i) {
-        QWidget* focused = window.focusWidget();
-        auto* button = qobject_cast<QAbstractButton*>(focused);
-        stops << (button ? button->text() : focused->objectName());
-        if (qobject_cast<QPushButton*>(focused))
-            break; // Enter there would register
-        QTest::keyClick(focused, Qt::Key_Return);
+    stops << nameOf(window.focusWidget());
+    // One Enter fewer than stops: Enter on the last, 登録実行, would register.
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+        stops << nameOf(window.focusWidget());
     }
     EXPECT_EQ(stops, expected);
 }
