@@ -81,7 +81,7 @@ MainMenuWindow::MainMenuWindow(App& app, WindowRegistry& registry)
     comparisonButton->setObjectName("YearComparisonButton");
     connect(comparisonButton, &QPushButton::clicked, this, [this] { showYearComparison(); });
     bottom->addWidget(comparisonButton);
-    bottom->addStretch();
+    bottom->addStretch(1); // the room between goes here, not into the buttons that show a key
     bottom->addWidget(makeButton(ta::kLoadButton, [this] { menu().taxAccountant.load(); }));
 
     banner_ = new QLabel(this);

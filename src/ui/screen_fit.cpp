@@ -63,7 +63,9 @@ void fitToScreen(QWidget* window, QScrollArea* scroll) {
         page->layout()->activate();
     // Never squeezed below the size it was laid out for: a smaller screen scrolls instead.
     page->setMinimumSize(page->sizeHint());
-    const QSize wanted = window->testAttribute(Qt::WA_Resized) ? window->size() : page->sizeHint();
+    // A size it was given is a least: a page that needs more (wider buttons, a larger font) gets it.
+    const QSize wanted = window->testAttribute(Qt::WA_Resized) ? window->size().expandedTo(page->sizeHint())
+                                                               : page->sizeHint();
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) {
         window->resize(wanted);

@@ -75,6 +75,9 @@ TEST_F(MainMenuKeys, F5CallsUpF9ListsAgainAndF8ComparesWithLastYear) {
     ASSERT_NE(comparison, nullptr);
     EXPECT_TRUE(comparison->isVisible());
     comparison->hide();
+    // A key's hint widens its button by the hint, and no more: the room left in the row stays between.
+    auto* button = captioned<QPushButton>(ScreenId::mainMenu, year_comparison::kCaption);
+    EXPECT_EQ(button->width(), button->minimumWidth());
     for (auto [caption, key] : {std::pair{main_menu::kCallUp, Qt::Key_F5},
                                 {year_comparison::kCaption, Qt::Key_F8},
                                 {main_menu::kDisplay, Qt::Key_F9}})
